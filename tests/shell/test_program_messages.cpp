@@ -107,6 +107,8 @@ protected:
             s_app = std::make_unique<QCoreApplication>(argc, argv);
         }
     }
+    // Gone before the program's static objects, which it still uses while closing.
+    static void TearDownTestSuite() { s_app.reset(); }
     static std::unique_ptr<QCoreApplication> s_app;
 };
 std::unique_ptr<QCoreApplication> ProgramMessageDelivery::s_app;
