@@ -1,0 +1,131 @@
+"""The WHO LMS tables of the standard folder (lines "key,L,M,S") and the built-in weekly
+tables for weeks 0 to 13 (a generated C++ header).
+
+Birth to 5 years: the WHO Child Growth Standards 2006 by whole month (weight-for-length and
+-height by 0.5 cm). 5 to 19 years: the WHO Reference 2007 by month, with the 2007 curves' own
+row at 60 months so that ages between 60 and 61 months have both rows to interpolate between;
+the padding rows after the last published month (121, 229) are dropped.
+Values are the agency files' own digits."""
+import json
+
+from .common import read_tsv_rows, write_if_changed
+
+MONTHLY = "pygrowup-who-monthly"
+JSON = "pygrowup-who-json"
+PLUS = "who-anthroplus"
+
+# stem -> (kind, file, key column or sex, last key)
+WHO_TABLES = {
+    "acfa_boys_p_3_5": ("txt", "tab_acfa_boys_z_3_5.txt", "Month"),
+    "acfa_girls_p_3_5": ("txt", "tab_acfa_girls_z_3_5.txt", "Month"),
+    "Bmi_boys_0_2_percentiles": ("txt", "bmi_boys_0_2_zcores.txt", "Month"),
+    "Bmi_boys_2_5_percentiles": ("txt", "bmi_boys_2_5_zscores.txt", "Month"),
+    "Bmi_girls_0_2_percentiles": ("txt", "bmi_girls_0_2_zscores.txt", "Month"),
+    "Bmi_girls_2_5_percentiles": ("txt", "bmi_girls_2_5_zscores.txt", "Month"),
+    "Bmi_boys_5_19_percentiles": ("plus", "bfawho2007.txt", 1, 228),
+    "Bmi_girls_5_19_percentiles": ("plus", "bfawho2007.txt", 2, 228),
+    "hcfa_boys_p_0_5": ("txt", "tab_hcfa_boys_z_0_5.txt", "Month"),
+    "hcfa_girls_p_0_5": ("txt", "tab_hcfa_girls_z_0_5.txt", "Month"),
+    "Lhfa_boys_0_2_percentiles": ("txt", "lhfa_boys_0_2_zscores.txt", "Month"),
+    "Lhfa_boys_2_5_percentiles": ("txt", "lhfa_boys_2_5_zscores.txt", "Month"),
+    "Lhfa_girls_0_2_percentiles": ("txt", "lhfa_girls_0_2_zscores.txt", "Month"),
+    "Lhfa_girls_2_5_percentiles": ("txt", "lhfa_girls_2_5_zscores.txt", "Month"),
+    "hfa_boys_5_19_percentiles": ("plus", "hfawho2007.txt", 1, 228),
+    "hfa_girls_5_19_percentiles": ("plus", "hfawho2007.txt", 2, 228),
+    "ssfa_boys_p_3_5": ("txt", "tab_ssfa_boys_z_3_5.txt", "Month"),
+    "ssfa_girls_p_3_5": ("txt", "tab_ssfa_girls_z_3_5.txt", "Month"),
+    "tsfa_boys_p_3_5": ("txt", "tab_tsfa_boys_z_3_5.txt", "Month"),
+    "tsfa_girls_p_3_5": ("txt", "tab_tsfa_girls_z_3_5.txt", "Month"),
+    "Wfa_boys_0_5_percentiles": ("txt", "wfa_boys_0_5_zscores.txt", "Month"),
+    "Wfa_girls_0_5_percentiles": ("txt", "wfa_girls_0_5_zscores.txt", "Month"),
+    "Wfa_boys_5_10_percentiles": ("plus", "wfawho2007.txt", 1, 120),
+    "Wfa_girls_5_10_percentiles": ("plus", "wfawho2007.txt", 2, 120),
+    "Wfh_boys_2_5_percentiles": ("txt", "wfh_boys_2_5_zscores.txt", "Height"),
+    "Wfh_girls_2_5_percentiles": ("json", "wfh_girls_2_5_zscores.json", "Height"),
+    "Wfl_boys_0_2_percentiles": ("txt", "wfl_boys_0_2_zscores.txt", "Length"),
+    "Wfl_girls_0_2_percentiles": ("json", "wfl_girls_0_2_zscores.json", "Length"),
+}
+
+# Weekly tables compiled into the WHO calculator: array name -> agency file.
+WEEKLY_TABLES = {
+    "kBoyWeightByWeek": "wfa_boys_0_13_zscores.json",
+    "kGirlWeightByWeek": "wfa_girls_0_13_zscores.json",
+    "kBoyHeightByWeek": "lhfa_boys_0_13_zscores.json",
+    "kGirlHeightByWeek": "lhfa_girls_0_13_zscores.json",
+    "kBoyBMIByWeek": "bmifa_boys_0_13_zscores.json",
+    "kGirlBMIByWeek": "bmifa_girls_0_13_zscores.json",
+    "kBoyHCByWeek": "hcfa_boys_0_13_zscores.json",
+    "kGirlHCByWeek": "hcfa_girls_0_13_zscores.json",
+}
+WEEKS = 14
+WEEKLY_HEADER = "WHOWeeklyTables.h"
+
+
+def who_rows(source, stem):
+    """(key, L, M, S) text fields of one stem, in key order."""
+    spec = WHO_TABLES[stem]
+    kind, name = spec[0], spec[1]
+    if kind == "txt":
+        key = spec[2]
+        return [(r[key], r["L"], r["M"], r["S"]) for r in read_tsv_rows(source / MONTHLY / name)]
+    if kind == "json":
+        key = spec[2]
+        data = json.loads((source / JSON / name).read_text(encoding="utf-8"))
+        return [(r[key].strip(), r["L"].strip(), r["M"].strip(), r["S"].strip()) for r in data]
+    sex, last = spec[2], spec[3]
+    return [(r["age"], r["l"], r["m"], r["s"]) for r in read_tsv_rows(source / PLUS / name)
+            if int(r["sex"]) == sex and float(r["age"]) <= last]
+
+
+def table_text(source, stem) -> str:
+    return "".join(",".join(row) + "\n" for row in who_rows(source, stem))
+
+
+def weekly_rows(source, array):
+    """(L, M, S) text fields for weeks 0 .. 13 of one weekly table."""
+    data = json.loads((source / JSON / WEEKLY_TABLES[array]).read_text(encoding="utf-8"))
+    by_week = {int(r["Week"]): r for r in data}
+    missing = [w for w in range(WEEKS) if w not in by_week]
+    if missing:
+        raise ValueError(f"{WEEKLY_TABLES[array]}: weeks {missing} missing")
+    return [tuple(by_week[w][c].strip() for c in ("L", "M", "S")) for w in range(WEEKS)]
+
+
+def _literal(text: str) -> str:
+    float(text)  # refuse anything that is not a number
+    return text if any(c in text for c in ".eE") else text + ".0"
+
+
+def weekly_header(source) -> str:
+    out = [
+        "// Generated by tools/ngdata/standard_who.py from the WHO weekly tables (weeks 0 to 13).",
+        "// Do not edit: the build writes this file again.",
+        "#pragma once",
+        "",
+        "namespace ngwho {",
+        "",
+        "struct WeeklyLMS",
+        "{",
+        "    double L;",
+        "    double M;",
+        "    double S;",
+        "};",
+        "",
+        f"inline constexpr int kWeeklyRows = {WEEKS};",
+        "",
+    ]
+    for array, name in WEEKLY_TABLES.items():
+        out.append(f"// {name}")
+        out.append(f"inline constexpr WeeklyLMS {array}[kWeeklyRows] = {{")
+        for week, (l, m, s) in enumerate(weekly_rows(source, array)):
+            out.append(f"    {{{_literal(l)}, {_literal(m)}, {_literal(s)}}}, // week {week}")
+        out.append("};")
+        out.append("")
+    out.append("} // namespace ngwho")
+    return "\n".join(out) + "\n"
+
+
+def generate(ctx) -> None:
+    for stem in WHO_TABLES:
+        write_if_changed(ctx.data_file(f"standard/{stem}.txt"), table_text(ctx.source, stem))
+    write_if_changed(ctx.include / WEEKLY_HEADER, weekly_header(ctx.source))
