@@ -1,14 +1,10 @@
 #include "WHOCalculateObj.h"
 
+#include "TableCache.h"
 #include "WHOWeeklyTables.h"
 
-#include <QFile>
-
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -64,13 +60,13 @@ bool HasWeeklyRows(int id)
     }
 }
 
-void ReadWeek(const ngwho::WeeklyLMS (&table)[ngwho::kWeeklyRows], int week, double &m, double &l,
-              double &s)
+void ReadWeek(const ngwho::WeeklyLMS (&table)[ngwho::kWeeklyRows], int week, double &M, double &L,
+              double &S)
 {
     const ngwho::WeeklyLMS &row = table[week];
-    m = row.M;
-    l = row.L;
-    s = row.S;
+    M = row.M;
+    L = row.L;
+    S = row.S;
 }
 
 double Interpolate(double x, double x0, double x1, double v0, double v1)
@@ -78,125 +74,64 @@ double Interpolate(double x, double x0, double x1, double v0, double v1)
     return v0 + (x - x0) / (x1 - x0) * (v1 - v0);
 }
 
-// The Fourth Report's regression of blood pressure on age and height z-score.
-struct BloodPressureModel
+// M, L, S at x from the rows x0 and x1, each interpolated on its own.
+template <typename Exact>
+int InterpolateMLS(Exact exact, double x, double x0, double x1, double &M, double &L, double &S)
 {
-    double alpha, b[4], g[4], sigma;
-};
+    double m0, l0, s0, m1, l1, s1;
+    if (!exact(x0, m0, l0, s0) || !exact(x1, m1, l1, s1)) {
+        M = L = S = 0;
+        return 0;
+    }
+    M = Interpolate(x, x0, x1, m0, m1);
+    L = Interpolate(x, x0, x1, l0, l1);
+    S = Interpolate(x, x0, x1, s0, s1);
+    return 1;
+}
+
+bool LoadLMSTable(const QString &path, CWHOLMSDataList &table)
+{
+    return table.LoadDataFromFile(path);
+}
+
+// Beyond any table's rows; keeps whole numbers of months and weeks within an int.
+constexpr double kBeyondEveryTable = 100000;
 
 } // namespace
 
-// ---- tables ---------------------------------------------------------------------------------
-
-struct CWHOCalculateObj::Tables
+class CWHOCalculateObj::Tables
 {
-    QString dataPath;
-    std::vector<std::array<double, 4>> rows; // L, M, S, key of the table read last
-    double normal[350] = {};
-    int normalCount = 0;
+public:
+    qwc::CTableCache cache;
 };
 
 CWHOCalculateObj::CWHOCalculateObj() : m_tables(std::make_unique<Tables>()) {}
 
 CWHOCalculateObj::~CWHOCalculateObj() = default;
 
-void CWHOCalculateObj::SetDataPath(const QString &path)
+CWHOCalculateObj::CWHOCalculateObj(const CWHOCalculateObj &other)
+    : CZPCalculatorBase(other), m_tables(std::make_unique<Tables>())
 {
-    m_tables->dataPath = path;
 }
 
-namespace {
-// INTERIM until the shared reader lands.
-double InterimNumber(const char *&p, const char *end)
+CWHOCalculateObj &CWHOCalculateObj::operator=(const CWHOCalculateObj &other)
 {
-    while (p < end && (*p == ' ' || *p == '\t'))
-        ++p;
-    double v = 0;
-    const char *q = p;
-    if (q < end && *q == '+')
-        ++q;
-    auto r = std::from_chars(q, end, v);
-    if (r.ec != std::errc())
-        v = 0;
-    while (p < end && *p != ',')
-        ++p;
-    if (p < end)
-        ++p;
-    return v;
-}
-
-std::vector<QByteArray> InterimLines(const QString &path)
-{
-    std::vector<QByteArray> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (QByteArray line : f.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.size() + 1 > 5)
-            out.push_back(line);
+    if (this != &other) {
+        CZPCalculatorBase::operator=(other);
+        m_tables->cache.Clear();
     }
-    return out;
+    return *this;
 }
-} // namespace
 
-int CWHOCalculateObj::LoadCalData(int id)
+std::shared_ptr<const CWHOLMSDataList> CWHOCalculateObj::LoadCalData(int id) const
 {
-    m_tables->rows.clear();
     if (id < 0 || id >= kTableCount)
-        return 0;
-    QString path = m_tables->dataPath;
-    if (!path.endsWith('/'))
-        path += '/';
-    for (const QByteArray &line : InterimLines(path + kStems[id] + ".txt")) {
-        const char *p = line.constData();
-        const char *end = p + line.size();
-        std::array<double, 4> row;
-        row[3] = InterimNumber(p, end);
-        row[0] = InterimNumber(p, end);
-        row[1] = InterimNumber(p, end);
-        row[2] = InterimNumber(p, end);
-        m_tables->rows.push_back(row);
-    }
-    return int(m_tables->rows.size());
+        return nullptr;
+    return m_tables->cache.Get<CWHOLMSDataList>(DataFilePath(QString::fromLatin1(kStems[id])),
+                                                LoadLMSTable);
 }
 
-double CWHOCalculateObj::GetPercentileFromZ(double z)
-{
-    const double a = std::fabs(z);
-    if (a > 3.49)
-        return z > 0 ? 99.99 : 100 - 99.99;
-    if (m_tables->normalCount == 0) {
-        QString path = m_tables->dataPath;
-        if (!path.endsWith('/'))
-            path += '/';
-        for (const QByteArray &line : InterimLines(path + "ndtable.txt")) {
-            const char *p = line.constData();
-            const char *end = p + line.size();
-            while (p < end && *p != ',')
-                ++p;
-            if (p < end)
-                ++p;
-            while (p < end && m_tables->normalCount < 350)
-                m_tables->normal[m_tables->normalCount++] = InterimNumber(p, end);
-        }
-    }
-    if (m_tables->normalCount == 0)
-        return z > 0 ? 0 : 100;
-    const double d = a * 100;
-    int i = static_cast<int>(d);
-    if (d - i > 0.5)
-        ++i;
-    if (i > 349)
-        i = 349;
-    if (i >= m_tables->normalCount)
-        i = m_tables->normalCount - 1;
-    const double c = m_tables->normal[i] + 0.5;
-    return z > 0 ? 100 * c : 100 - 100 * c;
-}
-
-// ---- row lookup -------------------------------------------------------------------------------
+// ---- rows ---------------------------------------------------------------------------------------
 
 int CWHOCalculateObj::GetLookupRange(double x, int &n0, int &n1)
 {
@@ -205,308 +140,290 @@ int CWHOCalculateObj::GetLookupRange(double x, int &n0, int &n1)
     return x == n0 ? 1 : 0;
 }
 
-int CWHOCalculateObj::GetMLSForAge(int month, double &m, double &l, double &s)
+int CWHOCalculateObj::GetMLSForAge(const CWHOLMSDataList &table, int month, double &M, double &L,
+                                   double &S)
 {
-    return GetMLSForLength(month, m, l, s);
+    return GetMLSForLength(table, month, M, L, S);
 }
 
-int CWHOCalculateObj::GetMLSForLength(double cm, double &m, double &l, double &s)
+int CWHOCalculateObj::GetMLSForLength(const CWHOLMSDataList &table, double cm, double &M,
+                                      double &L, double &S)
 {
-    for (const auto &row : m_tables->rows) {
-        if (row[3] == cm) {
-            l = row[0];
-            m = row[1];
-            s = row[2];
-            return 1;
-        }
+    if (const _TAGWHOLMSdata *row = table.FindLMSData(cm)) {
+        M = row->M;
+        L = row->L;
+        S = row->S;
+        return 1;
     }
+    M = L = S = 0;
     return 0;
 }
 
-int CWHOCalculateObj::GetAdjMLSForAge(double ageMonths, double &m, double &l, double &s)
+int CWHOCalculateObj::GetAdjMLSForAge(const CWHOLMSDataList &table, double ageMonths, double &M,
+                                      double &L, double &S)
 {
-    // No table reaches this far; keeps the month number within an int.
-    if (!(ageMonths >= 0) || ageMonths > 100000)
+    if (!(ageMonths >= 0) || ageMonths > kBeyondEveryTable)
         return 0;
-    int n0 = 0;
-    int n1 = 0;
+    int n0 = 0, n1 = 0;
     if (GetLookupRange(ageMonths, n0, n1))
-        return GetMLSForAge(n0, m, l, s);
-    double m0, l0, s0, m1, l1, s1;
-    if (!GetMLSForAge(n0, m0, l0, s0) || !GetMLSForAge(n1, m1, l1, s1))
-        return 0;
-    m = Interpolate(ageMonths, n0, n1, m0, m1);
-    l = Interpolate(ageMonths, n0, n1, l0, l1);
-    s = Interpolate(ageMonths, n0, n1, s0, s1);
-    return 1;
+        return GetMLSForAge(table, n0, M, L, S);
+    auto exact = [&table](double x, double &m, double &l, double &s) {
+        return GetMLSForAge(table, static_cast<int>(x), m, l, s);
+    };
+    return InterpolateMLS(exact, ageMonths, n0, n1, M, L, S);
 }
 
-int CWHOCalculateObj::GetAdjMLSForLength(double cm, double &m, double &l, double &s)
+int CWHOCalculateObj::GetAdjMLSForLength(const CWHOLMSDataList &table, double cm, double &M,
+                                         double &L, double &S)
 {
-    if (!std::isfinite(cm) || std::fabs(cm) > 100000)
+    if (!(std::fabs(cm) <= kBeyondEveryTable))
         return 0;
     const double n = std::trunc(cm);
     const double half = n + 0.5;
     if (cm == n || cm == half)
-        return GetMLSForLength(cm, m, l, s);
-    const double x0 = cm < half ? n : half;
-    const double x1 = cm < half ? half : n + 1;
-    double m0, l0, s0, m1, l1, s1;
-    if (!GetMLSForLength(x0, m0, l0, s0) || !GetMLSForLength(x1, m1, l1, s1))
-        return 0;
-    m = Interpolate(cm, x0, x1, m0, m1);
-    l = Interpolate(cm, x0, x1, l0, l1);
-    s = Interpolate(cm, x0, x1, s0, s1);
-    return 1;
+        return GetMLSForLength(table, cm, M, L, S);
+    auto exact = [&table](double x, double &m, double &l, double &s) {
+        return GetMLSForLength(table, x, m, l, s);
+    };
+    if (cm < half)
+        return InterpolateMLS(exact, cm, n, half, M, L, S);
+    return InterpolateMLS(exact, cm, half, n + 1, M, L, S);
 }
 
 // ---- weekly tables ----------------------------------------------------------------------------
 
-void CWHOCalculateObj::GetBoyWeightMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetBoyWeightMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kBoyWeightByWeek, week, m, l, s);
+    ReadWeek(ngwho::kBoyWeightByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetGirlWeightMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetGirlWeightMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kGirlWeightByWeek, week, m, l, s);
+    ReadWeek(ngwho::kGirlWeightByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetBoyHeightMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetBoyHeightMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kBoyHeightByWeek, week, m, l, s);
+    ReadWeek(ngwho::kBoyHeightByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetGirlHeightMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetGirlHeightMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kGirlHeightByWeek, week, m, l, s);
+    ReadWeek(ngwho::kGirlHeightByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetBoyBMIMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetBoyBMIMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kBoyBMIByWeek, week, m, l, s);
+    ReadWeek(ngwho::kBoyBMIByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetGirlBMIMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetGirlBMIMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kGirlBMIByWeek, week, m, l, s);
+    ReadWeek(ngwho::kGirlBMIByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetBoyHCMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetBoyHCMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kBoyHCByWeek, week, m, l, s);
+    ReadWeek(ngwho::kBoyHCByWeek, week, M, L, S);
 }
 
-void CWHOCalculateObj::GetGirlHCMLSByWeek(int week, double &m, double &l, double &s)
+void CWHOCalculateObj::GetGirlHCMLSByWeek(int week, double &M, double &L, double &S)
 {
-    ReadWeek(ngwho::kGirlHCByWeek, week, m, l, s);
+    ReadWeek(ngwho::kGirlHCByWeek, week, M, L, S);
 }
 
-int CWHOCalculateObj::GetMLSByWeek(int id, int week, double &m, double &l, double &s)
+int CWHOCalculateObj::GetMLSByWeek(int id, int week, double &M, double &L, double &S)
 {
-    // The weekly readers index their tables directly: nothing outside weeks 0 .. 13 gets there.
+    // The weekly readers index their arrays directly: nothing outside weeks 0 .. 13 gets there.
     if (week < 0 || week > kLastWeek)
         return 0;
     switch (id) {
-    case 20: GetBoyWeightMLSByWeek(week, m, l, s); return 1;
-    case 21: GetGirlWeightMLSByWeek(week, m, l, s); return 1;
-    case 10: GetBoyHeightMLSByWeek(week, m, l, s); return 1;
-    case 12: GetGirlHeightMLSByWeek(week, m, l, s); return 1;
-    case 2: GetBoyBMIMLSByWeek(week, m, l, s); return 1;
-    case 4: GetGirlBMIMLSByWeek(week, m, l, s); return 1;
-    case 8: GetBoyHCMLSByWeek(week, m, l, s); return 1;
-    case 9: GetGirlHCMLSByWeek(week, m, l, s); return 1;
+    case 20: GetBoyWeightMLSByWeek(week, M, L, S); return 1;
+    case 21: GetGirlWeightMLSByWeek(week, M, L, S); return 1;
+    case 10: GetBoyHeightMLSByWeek(week, M, L, S); return 1;
+    case 12: GetGirlHeightMLSByWeek(week, M, L, S); return 1;
+    case 2: GetBoyBMIMLSByWeek(week, M, L, S); return 1;
+    case 4: GetGirlBMIMLSByWeek(week, M, L, S); return 1;
+    case 8: GetBoyHCMLSByWeek(week, M, L, S); return 1;
+    case 9: GetGirlHCMLSByWeek(week, M, L, S); return 1;
     default: return 0;
     }
 }
 
-int CWHOCalculateObj::GetAdjMLSByWeek(int id, double weeks, double &m, double &l, double &s)
+int CWHOCalculateObj::GetAdjMLSByWeek(int id, double weeks, double &M, double &L, double &S)
 {
     if (!(weeks >= 0) || weeks > kLastWeek)
         return 0;
-    const int w0 = static_cast<int>(weeks);
-    if (weeks == w0)
-        return GetMLSByWeek(id, w0, m, l, s);
-    double m0, l0, s0, m1, l1, s1;
-    if (!GetMLSByWeek(id, w0, m0, l0, s0) || !GetMLSByWeek(id, w0 + 1, m1, l1, s1))
-        return 0;
-    m = Interpolate(weeks, w0, w0 + 1, m0, m1);
-    l = Interpolate(weeks, w0, w0 + 1, l0, l1);
-    s = Interpolate(weeks, w0, w0 + 1, s0, s1);
-    return 1;
+    int w0 = 0, w1 = 0;
+    if (GetLookupRange(weeks, w0, w1))
+        return GetMLSByWeek(id, w0, M, L, S);
+    auto exact = [id](double x, double &m, double &l, double &s) {
+        return GetMLSByWeek(id, static_cast<int>(x), m, l, s);
+    };
+    return InterpolateMLS(exact, weeks, w0, w1, M, L, S);
 }
 
 // ---- z-scores ---------------------------------------------------------------------------------
 
-double CWHOCalculateObj::GetZSD3pos(double x, double m, double l, double s)
+double CWHOCalculateObj::GetZSD3pos(double x, double M, double L, double S)
 {
-    const double sd3 = m * std::pow(1 + 3 * l * s, 1 / l);
-    const double sd2 = m * std::pow(1 + 2 * l * s, 1 / l);
+    const double sd3 = M * std::pow(1 + 3 * L * S, 1 / L);
+    const double sd2 = M * std::pow(1 + 2 * L * S, 1 / L);
     return 3 + (x - sd3) / (sd3 - sd2);
 }
 
-double CWHOCalculateObj::GetZSD3neg(double x, double m, double l, double s)
+double CWHOCalculateObj::GetZSD3neg(double x, double M, double L, double S)
 {
-    const double sd3 = m * std::pow(1 - 3 * l * s, 1 / l);
-    const double sd2 = m * std::pow(1 - 2 * l * s, 1 / l);
+    const double sd3 = M * std::pow(1 - 3 * L * S, 1 / L);
+    const double sd2 = M * std::pow(1 - 2 * L * S, 1 / L);
     return -3 + (x - sd3) / (sd2 - sd3);
 }
 
-int CWHOCalculateObj::ZcodeForAge(Measure measure, double &z, double value, double ageMonths,
-                                  int sex)
+int CWHOCalculateObj::ZscoreForAge(Measure measure, double &z, double value, double ageMonths,
+                                   int sex) const
 {
     const AgeTables &tables = kAgeTables[measure];
-    // A negative age is the program's missing age.
-    if (!(value > 0) || !std::isfinite(value) || !(ageMonths >= 0) || !std::isfinite(ageMonths)
-        || ageMonths > tables.ageLimit)
+    // A negative age is the program's missing age: no result, and no weekly row before week 0.
+    if (!(value > 0) || !std::isfinite(value) || !(ageMonths >= 0)
+        || ageMonths > kBeyondEveryTable || ageMonths > tables.ageLimit)
         return 0;
     const int span = ageMonths <= 24 ? 0 : ageMonths <= 60 ? 1 : 2;
-    const int id = tables.ids[span][sex == 1 ? 0 : 1];
+    const int id = tables.ids[span][TableSex(sex) - 1];
 
-    double m = 0, l = 0, s = 0;
+    double M = 0, L = 0, S = 0;
     double weeks = ageMonths * kDaysPerMonth / 7;
-    // An age of whole days is a whole number of weeks up to the rounding of the month length.
+    // An age of whole days that is a whole number of weeks must read as one, whatever the
+    // rounding of days / 30.4375 x 30.4375.
     const double nearest = std::round(weeks);
     if (std::fabs(weeks - nearest) < 1e-9)
         weeks = nearest;
     int found = 0;
-    if (weeks <= kLastWeek && HasWeeklyRows(id))
-        found = GetAdjMLSByWeek(id, weeks, m, l, s);
-    else if (LoadCalData(id))
-        found = GetAdjMLSForAge(ageMonths, m, l, s);
-    if (!found || l == 0 || s == 0)
+    if (weeks <= kLastWeek && HasWeeklyRows(id)) {
+        found = GetAdjMLSByWeek(id, weeks, M, L, S);
+    } else if (const auto table = LoadCalData(id)) {
+        found = GetAdjMLSForAge(*table, ageMonths, M, L, S);
+    }
+    // No logarithmic form in this calculator: L of 0 has no result.
+    double result = 0;
+    if (!found || L == 0 || !ZscoreFromLMS(result, value, L, M, S))
         return 0;
-
-    double result = (std::pow(value / m, l) - 1) / (l * s);
     if (result > 3)
-        result = GetZSD3pos(value, m, l, s);
+        result = GetZSD3pos(value, M, L, S);
     if (result < -3)
-        result = GetZSD3neg(value, m, l, s);
+        result = GetZSD3neg(value, M, L, S);
     if (!std::isfinite(result))
         return 0;
     z = result;
     return 1;
 }
 
-int CWHOCalculateObj::GetWeightZcodeForAge(double &z, double weight, double ageMonths, int sex)
+int CWHOCalculateObj::GetWeightZcodeForAge(double &z, double weightKg, double ageMonths,
+                                           int sex) const
 {
-    return ZcodeForAge(Weight, z, weight, ageMonths, sex);
+    return ZscoreForAge(Weight, z, weightKg, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetHeightZcodeForAge(double &z, double height, double ageMonths, int sex)
+int CWHOCalculateObj::GetHeightZcodeForAge(double &z, double heightCm, double ageMonths,
+                                           int sex) const
 {
-    return ZcodeForAge(Height, z, height, ageMonths, sex);
+    return ZscoreForAge(Height, z, heightCm, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex)
+int CWHOCalculateObj::GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex) const
 {
-    return ZcodeForAge(BMI, z, bmi, ageMonths, sex);
+    return ZscoreForAge(BMI, z, bmi, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetHCZcodeForAge(double &z, double hc, double ageMonths, int sex)
+int CWHOCalculateObj::GetHCZcodeForAge(double &z, double headCm, double ageMonths, int sex) const
 {
-    return ZcodeForAge(HeadCircumference, z, hc, ageMonths, sex);
+    return ZscoreForAge(HeadCircumference, z, headCm, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetACZcodeForAge(double &z, double ac, double ageMonths, int sex)
+int CWHOCalculateObj::GetACZcodeForAge(double &z, double armCm, double ageMonths, int sex) const
 {
-    return ZcodeForAge(ArmCircumference, z, ac, ageMonths, sex);
+    return ZscoreForAge(ArmCircumference, z, armCm, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetSSZcodeForAge(double &z, double ss, double ageMonths, int sex)
+int CWHOCalculateObj::GetSSZcodeForAge(double &z, double subscapularMm, double ageMonths,
+                                       int sex) const
 {
-    return ZcodeForAge(Subscapular, z, ss, ageMonths, sex);
+    return ZscoreForAge(Subscapular, z, subscapularMm, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetTSZcodeForAge(double &z, double ts, double ageMonths, int sex)
+int CWHOCalculateObj::GetTSZcodeForAge(double &z, double tricepsMm, double ageMonths,
+                                       int sex) const
 {
-    return ZcodeForAge(Triceps, z, ts, ageMonths, sex);
+    return ZscoreForAge(Triceps, z, tricepsMm, ageMonths, sex);
 }
 
-int CWHOCalculateObj::GetWeightZcodeForHeight(double &z, double weight, double height,
-                                              double ageMonths, int sex)
+int CWHOCalculateObj::GetWeightZcodeForHeight(double &z, double weightKg, double heightCm,
+                                              double ageMonths, int sex) const
 {
-    // A weight of 0 or less has no z-score (the power form would give -inf or NaN).
-    if (!(weight > 0) || !std::isfinite(weight) || !(ageMonths >= 0) || ageMonths > 240)
+    // A weight of 0 or less has no z-score (the power form would give -inf or NaN), and a
+    // negative age is the missing age.
+    if (!(weightKg > 0) || !std::isfinite(weightKg) || !(ageMonths >= 0) || ageMonths > 240)
         return 0;
     const int *ids = ageMonths <= 24 ? kWeightForLengthIds : kWeightForHeightIds;
-    double m = 0, l = 0, s = 0;
-    if (!LoadCalData(ids[sex == 1 ? 0 : 1]) || !GetAdjMLSForLength(height, m, l, s) || l == 0
-        || s == 0)
+    const auto table = LoadCalData(ids[TableSex(sex) - 1]);
+    double M = 0, L = 0, S = 0;
+    if (!table || !GetAdjMLSForLength(*table, heightCm, M, L, S) || L == 0)
         return 0;
-    const double result = (std::pow(weight / m, l) - 1) / (l * s);
-    if (!std::isfinite(result))
-        return 0;
-    z = result;
-    return 1;
+    return ZscoreFromLMS(z, weightKg, L, M, S) ? 1 : 0;
+}
+
+int CWHOCalculateObj::GetHeightZscoreForBP(double &z, double heightCm, double ageMonths,
+                                           int sex) const
+{
+    return GetHeightZcodeForAge(z, heightCm, ageMonths, sex);
 }
 
 // ---- percentiles ------------------------------------------------------------------------------
 
-double CWHOCalculateObj::GetWeightPercentileForAge(double weight, double ageMonths, int sex)
+double CWHOCalculateObj::GetWeightPercentileForAge(double weight, double ageMonths, int sex) const
 {
     double z = 0;
     return GetWeightZcodeForAge(z, weight, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
-double CWHOCalculateObj::GetHeightPercentileForAge(double height, double ageMonths, int sex)
+double CWHOCalculateObj::GetHeightPercentileForAge(double height, double ageMonths, int sex) const
 {
     double z = 0;
     return GetHeightZcodeForAge(z, height, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
-double CWHOCalculateObj::GetBMIPercentileForAge(double bmi, double ageMonths, int sex)
+double CWHOCalculateObj::GetBMIPercentileForAge(double bmi, double ageMonths, int sex) const
 {
     double z = 0;
     return GetBMIZcodeForAge(z, bmi, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
-double CWHOCalculateObj::GetHCPercentileForAge(double hc, double ageMonths, int sex)
+double CWHOCalculateObj::GetHCPercentileForAge(double hc, double ageMonths, int sex) const
 {
     double z = 0;
     return GetHCZcodeForAge(z, hc, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
-double CWHOCalculateObj::GetACPercentileForAge(double ac, double ageMonths, int sex)
+double CWHOCalculateObj::GetACPercentileForAge(double ac, double ageMonths, int sex) const
 {
     double z = 0;
     return GetACZcodeForAge(z, ac, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
-double CWHOCalculateObj::GetSSPercentileForAge(double ss, double ageMonths, int sex)
+double CWHOCalculateObj::GetSSPercentileForAge(double ss, double ageMonths, int sex) const
 {
     double z = 0;
     return GetSSZcodeForAge(z, ss, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
-double CWHOCalculateObj::GetTSPercentileForAge(double ts, double ageMonths, int sex)
+double CWHOCalculateObj::GetTSPercentileForAge(double ts, double ageMonths, int sex) const
 {
     double z = 0;
     return GetTSZcodeForAge(z, ts, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
 }
 
 double CWHOCalculateObj::GetWeightPercentileForHeight(double weight, double height,
-                                                      double ageMonths, int sex)
+                                                      double ageMonths, int sex) const
 {
     double z = 0;
     return GetWeightZcodeForHeight(z, weight, height, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
-}
-
-// ---- blood pressure ---------------------------------------------------------------------------
-
-double CWHOCalculateObj::GetSBPPercentile(double ageYears, double systolic, double height, int sex)
-{
-    return BloodPressurePercentile(true, ageYears, systolic, height, sex);
-}
-
-double CWHOCalculateObj::GetDBPPercentile(double ageYears, double diastolic, double height, int sex)
-{
-    return BloodPressurePercentile(false, ageYears, diastolic, height, sex);
-}
-
-double CWHOCalculateObj::BloodPressurePercentile(bool systolic, double ageYears, double pressure,
-                                                 double height, int sex)
-{
-    (void)systolic; (void)ageYears; (void)pressure; (void)height; (void)sex;
-    return -1; // INTERIM
 }

@@ -42,7 +42,7 @@ const MotorWindow *MotorMilestoneWindow(int percentile, int milestone)
 } // namespace ngwho
 
 void CWHOCalculateObj::GetBoxBoundaryForMM(int percentile, int milestone, double &lower,
-                                           double &estimate, double &upper)
+                                           double &estimate, double &upper) const
 {
     const ngwho::MotorWindow *window = ngwho::MotorMilestoneWindow(percentile, milestone);
     if (!window)
@@ -65,7 +65,7 @@ unsigned long CWHOCalculateObj::TestMMPercentileForAge(int percentile, int previ
     return 0;
 }
 
-unsigned long CWHOCalculateObj::GetMMPercentileForAge(int milestone, double ageMonths)
+unsigned long CWHOCalculateObj::GetMMPercentileForAge(int milestone, double ageMonths) const
 {
     // A negative age is the program's missing age; a milestone out of range has no windows.
     if (!(ageMonths >= 0) || milestone < 0 || milestone >= ngwho::kMotorMilestoneCount)

@@ -131,7 +131,7 @@ TEST_F(WhoFixture, OtherMeasuresUseOneTableAtEveryAge)
 {
     const struct
     {
-        int (CWHOCalculateObj::*member)(double &, double, double, int);
+        int (CWHOCalculateObj::*member)(double &, double, double, int) const;
         const char *boys;
         const char *girls;
     } measures[] = {
@@ -187,7 +187,7 @@ TEST(WhoWeekly, FirstThirteenWeeksNeedNoFile)
     const struct
     {
         const char *name;
-        int (CWHOCalculateObj::*member)(double &, double, double, int);
+        int (CWHOCalculateObj::*member)(double &, double, double, int) const;
         int sex;
         const ngwho::WeeklyLMS (&table)[ngwho::kWeeklyRows];
     } cases[] = {

@@ -39,7 +39,7 @@ double ValueAt(double z, const Lms &r)
 struct RealCase
 {
     const char *name;
-    int (CWHOCalculateObj::*member)(double &, double, double, int);
+    int (CWHOCalculateObj::*member)(double &, double, double, int) const;
     const char *stem;
     double ageMonths;
     int sex;

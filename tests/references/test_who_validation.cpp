@@ -137,7 +137,7 @@ TEST_F(WhoValidation, BirthToFiveSurveys)
             {
                 const char *input;
                 const char *expected;
-                int (CWHOCalculateObj::*member)(double &, double, double, int);
+                int (CWHOCalculateObj::*member)(double &, double, double, int) const;
                 bool weightBased;
                 bool fromThreeMonths; // the arm and skinfold tables start at month 3
             } measures[] = {
