@@ -2,12 +2,15 @@
 // One `records` row in memory, with everything computed from it: z-scores, blood-pressure
 // and waist percentiles, heart-attack risk, nutrition texts and the entry's chart comments.
 
+#include "entry/Resultdata.h"
 #include "records/ItemData.h"
 
 #include <QDate>
 #include <QString>
 
 #include <vector>
+
+class CGeneralCalculateObj;
 
 class CEntryItemData : public CItemData
 {
@@ -49,6 +52,11 @@ public:
 
     QString GetNotes() const { return m_notes; }
 
+    // Fills the status, indicator, cut-off and summary texts of `entry` from its measures and
+    // z-scores by the rules of `standard`; a z-score it lacks is asked of the calculator.
+    static void EvaluateNutritionStatus(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender,
+                                        int standard);
+
     // "%.2f" of a stored value, divided by `divisor` when the unit flag is 1; empty when the
     // value is negative (not entered).
     static QString ValueText(double value, int unitFlag, double divisor);
@@ -81,6 +89,7 @@ public:
     QString m_cutoffText;
     QString m_extraText;
     QString m_summaryText;
+    _TAGResultdata m_results;   // all zero until computed
 
 private:
     std::vector<_TAGChartComment> m_chartComments;

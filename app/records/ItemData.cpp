@@ -34,3 +34,14 @@ void CItemData::AddChartComment(const _TAGChartComment *) {}
 int CItemData::GetChartCommentCount() const { return 0; }
 const _TAGChartComment *CItemData::GetChartCommentAt(int) const { return nullptr; }
 const _TAGChartComment *CItemData::FindChartComment(int) const { return nullptr; }
+
+void AddEntrySortedByAge(CItemData *person, CItemData *entry)
+{
+    if (!person || !entry)
+        return;
+    CItemData **link = &person->m_next;
+    while (*link && (*link)->GetAge() < entry->GetAge())
+        link = &(*link)->m_next;
+    entry->m_next = *link;
+    *link = entry;
+}

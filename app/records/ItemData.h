@@ -68,3 +68,7 @@ protected:
     CItemData(const CItemData &) = default;
     CItemData &operator=(const CItemData &) = default;
 };
+
+// Links `entry` into the person's entry list before the first entry of the same or a
+// greater age, so the list is in ascending age with the newest of equal ages first.
+void AddEntrySortedByAge(CItemData *person, CItemData *entry);
