@@ -1,0 +1,34 @@
+#pragma once
+// The "Z score to percentile" converter dialog; it returns nothing to its caller.
+
+#include "shell/MessageSink.h"
+#include "shell/ZcodeToPercentileState.h"
+
+#include <QDialog>
+
+class QLineEdit;
+
+class CZcodeToPercentileDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // `percentileFromZ` is the calculator's conversion (GetPercentileFromZ).
+    explicit CZcodeToPercentileDlg(CZcodeToPercentileState::PercentileFromZ percentileFromZ,
+                                   QWidget *parent = nullptr, CMessageSink *sink = nullptr);
+
+    const CZcodeToPercentileState &State() const { return m_state; }
+    void StateToControls();
+
+public slots:
+    void OnCalculate();
+
+protected:
+    virtual void OnHelp();
+
+private:
+    CZcodeToPercentileState m_state;
+    CQtMessageSink m_boxSink;
+    CMessageSink *m_sink;
+    QLineEdit *m_zScore;
+    QLineEdit *m_percentile;
+};
