@@ -1,0 +1,57 @@
+// The generated Down syndrome coefficient files, read by the real curve calculators, follow
+// the reference percentile curves they were fitted to.
+#include "DownCalObj.h"
+#include "DownsReferenceSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace {
+
+std::unique_ptr<CChartCalObj> MakeDownsCalObj(int id)
+{
+    switch (id) {
+    case 3: return std::make_unique<CDownCalHC03>();
+    case 4: return std::make_unique<CDownCalHFA218>();
+    case 5: return std::make_unique<CDownCalLFA13>();
+    case 6: return std::make_unique<CDownCalWFA218>();
+    case 7: return std::make_unique<CDownCalWFA13>();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(DownsFit, CurvesFollowTheReferenceWithinTwoPercentOfTheValueRange)
+{
+    std::map<std::pair<int, int>, std::unique_ptr<CChartCalObj>> calculators;
+    int checked = 0;
+    for (const DownsReferenceSample &s : kDownsReferenceSamples) {
+        auto &calc = calculators[{s.classId, s.sex}];
+        if (!calc) {
+            calc = MakeDownsCalObj(s.classId);
+            ASSERT_TRUE(calc) << s.classId;
+            calc->SetSex(s.sex);
+            calc->LoadCurveFile(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+            ASSERT_GT(calc->GetCurvesLoaded(), s.curve) << s.classId << " sex " << s.sex;
+        }
+        const double range = calc->GetValueMax() - calc->GetValueMin();
+        const double v = calc->GetCurveValue(s.curve, s.age);
+        ASSERT_NE(v, -1);
+        // Where a curve starts from or ends on a fixed value the polynomial has no say.
+        if (s.fixedZone)
+            continue;
+        EXPECT_LT(std::abs(v - s.value), 0.02 * range)
+            << "class " << s.classId << " sex " << s.sex << " curve " << s.curve << " age "
+            << s.age;
+        ++checked;
+    }
+    EXPECT_GT(checked, 2000);
+    EXPECT_EQ(calculators.size(), 10u);
+}
