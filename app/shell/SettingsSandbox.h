@@ -17,7 +17,6 @@ public:
           m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
           m_hadData(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
     {
-        QStandardPaths::setTestModeEnabled(true);
         QDir(m_dir.path()).mkpath(QStringLiteral("config"));
         QDir(m_dir.path()).mkpath(QStringLiteral("system"));
         QDir(m_dir.path()).mkpath(QStringLiteral("data"));

@@ -67,8 +67,9 @@ double CZPCalculatorBase::GetPercentileFromZ(double z) const
     int i = int(d);
     if (d - i > 0.5)
         ++i;
-    if (i > kZPTableSize - 1)
-        i = kZPTableSize - 1;
+    // A short table must not be read past its last entry.
+    if (i > m_nZPEntries - 1)
+        i = m_nZPEntries - 1;
     const double c = m_dZPTable[i] + 0.5;
     return z > 0 ? 100 * c : 100 - 100 * c;
 }

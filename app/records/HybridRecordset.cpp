@@ -1,0 +1,162 @@
+#include "records/HybridRecordset.h"
+
+#include "records/HybridDatabase.h"
+
+#include <QSqlError>
+
+#include <cmath>
+
+namespace {
+QString EngineMessage(const QSqlError &error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.driverText().trimmed() : text;
+}
+} // namespace
+
+CHybridRecordset::CHybridRecordset(CHybridDatabase *database) : m_database(database)
+{
+}
+
+CHybridRecordset::~CHybridRecordset() = default;
+
+int CHybridRecordset::Open(const QString &sql)
+{
+    return Open(sql, {});
+}
+
+int CHybridRecordset::Open(const QString &sql, const QVariantList &values)
+{
+    Close();
+    if (!m_database || !m_database->IsOpen())
+        return 0;
+    m_query = std::make_unique<QSqlQuery>(m_database->Connection());
+    m_query->setForwardOnly(true);
+    if (!m_query->prepare(sql)) {
+        const QString message = EngineMessage(m_query->lastError());
+        m_query.reset();
+        throw CDBException(message);
+    }
+    m_values.clear();
+    for (const QVariant &v : values)
+        m_values.append(m_database->BindValue(v));
+    Run();
+    return 1;
+}
+
+void CHybridRecordset::Run()
+{
+    for (int i = 0; i < m_values.size(); ++i)
+        m_query->bindValue(i, m_values[i]);
+    if (!m_query->exec()) {
+        const QString message = EngineMessage(m_query->lastError());
+        m_query.reset();
+        m_eof = true;
+        throw CDBException(message);
+    }
+    m_row = 0;
+    Step();
+}
+
+void CHybridRecordset::Step()
+{
+    m_eof = !m_query->next();
+    // A finished statement releases its read lock on the file at once.
+    if (m_eof)
+        m_query->finish();
+}
+
+void CHybridRecordset::Close()
+{
+    m_query.reset();
+    m_eof = true;
+}
+
+bool CHybridRecordset::IsOpen() const
+{
+    return m_query != nullptr;
+}
+
+bool CHybridRecordset::IsEOF() const
+{
+    return !m_query || m_eof;
+}
+
+void CHybridRecordset::MoveNext()
+{
+    if (m_query && !m_eof) {
+        ++m_row;
+        Step();
+    }
+}
+
+long CHybridRecordset::GetRecordCount()
+{
+    if (!m_query)
+        return 0;
+    long count = m_row;
+    while (!m_eof) {
+        ++count;
+        Step();
+    }
+    // A forward cursor cannot go back: run the statement again to stand on the first row.
+    m_query->finish();
+    Run();
+    return count;
+}
+
+QVariant CHybridRecordset::Value(int column) const
+{
+    if (!m_query || m_eof || column < 0)
+        return QVariant();
+    return m_query->value(column);
+}
+
+QString CHybridRecordset::GetString(int column) const
+{
+    const QVariant v = Value(column);
+    return v.isNull() ? QString(QLatin1String("")) : v.toString();
+}
+
+long CHybridRecordset::GetLong(int column) const
+{
+    const QVariant v = Value(column);
+    if (v.isNull())
+        return -1;
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (ok)
+        return long(qint32(n));
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? long(qint32(qint64(d))) : -1;
+}
+
+double CHybridRecordset::GetDouble(int column) const
+{
+    const QVariant v = Value(column);
+    if (v.isNull())
+        return -1.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : -1.0;
+}
+
+QDate CHybridRecordset::GetDate(int column) const
+{
+    const QDate missing(1900, 1, 1);
+    const QVariant v = Value(column);
+    if (v.isNull())
+        return missing;
+    QDate date;
+    switch (v.typeId()) {
+    case QMetaType::QDate: date = v.toDate(); break;
+    case QMetaType::QDateTime: date = v.toDateTime().date(); break;
+    default: {
+        // The file keeps dates as ISO text ("2024-03-05", perhaps with a time after it).
+        const QString text = v.toString().trimmed();
+        date = QDate::fromString(text.left(10), Qt::ISODate);
+        break;
+    }
+    }
+    return date.isValid() ? date : missing;
+}

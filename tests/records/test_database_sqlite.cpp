@@ -1,0 +1,174 @@
+// The database wrapper on the embedded database file, and what only the file backend does:
+// opening by name never creates a file, the default database comes from the schema script.
+#include "DatabaseSuite.h"
+
+#include "shell/SettingsSandbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+const QString kSchema = QStringLiteral(NG_TEST_DATA_DIR "schema.sql");
+
+class CSqliteBackend : public CDatabaseBackend
+{
+public:
+    const char *Name() const override { return "SQLite file"; }
+    bool OpenFresh(CHybridDatabase &db, QString &why) override
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_path = m_dir->filePath(QStringLiteral("records.db"));
+        if (!CreateDatabaseFile(m_path, kSchema, &why))
+            return false;
+        return OpenAgain(db, why);
+    }
+    bool OpenAgain(CHybridDatabase &db, QString &why) override
+    {
+        db.m_bUseDao = 1;
+        const bool ok = db.Open(m_path);
+        why = db.LastError();
+        return ok;
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+} // namespace
+
+CDatabaseBackend &TestBackend()
+{
+    static CSqliteBackend backend;
+    return backend;
+}
+
+class DatabaseFile : public testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    CRecordingMessageSink m_sink;
+    CHybridDatabase m_db;
+};
+
+TEST_F(DatabaseFile, OpeningAMissingFileDoesNotCreateIt)
+{
+    const QString path = m_dir.filePath(QStringLiteral("typo.db"));
+    m_db.m_bUseDao = 1;
+    EXPECT_FALSE(m_db.Open(path, &m_sink));
+    EXPECT_FALSE(m_db.IsOpen());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(m_sink.Texts().size(), 1);
+    EXPECT_TRUE(m_sink.Last().startsWith(QStringLiteral("Couldn't open database--Exception: ")));
+    EXPECT_TRUE(m_sink.Last().contains(path));
+}
+
+TEST_F(DatabaseFile, FileThatIsNoRecordsDatabaseIsRefused)
+{
+    const QString text = m_dir.filePath(QStringLiteral("notes.db"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    m_db.m_bUseDao = 1;
+    EXPECT_FALSE(m_db.Open(text, &m_sink));
+    EXPECT_FALSE(m_db.IsOpen());
+    EXPECT_TRUE(m_sink.Last().startsWith(QStringLiteral("Couldn't open database--Exception: ")));
+    EXPECT_EQ(QFileInfo(text).size(), 4096);
+
+    // An empty file (a database without tables to the engine) is no records database either.
+    const QString empty = m_dir.filePath(QStringLiteral("empty.db"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(m_db.Open(empty, &m_sink));
+    EXPECT_TRUE(m_sink.Last().contains(QStringLiteral("persons")));
+    EXPECT_FALSE(m_db.Open(m_dir.path(), &m_sink)); // a folder
+}
+
+TEST_F(DatabaseFile, PathsWithUriCharactersOpenTheRightFile)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("a dir?x=1#frag%20;'"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/rec%3F ords?.db");
+    ASSERT_TRUE(CreateDatabaseFile(path, kSchema));
+    m_db.m_bUseDao = 1;
+    ASSERT_TRUE(m_db.Open(path, &m_sink)) << m_db.LastError().toStdString();
+    m_db.ExecuteSQL(QStringLiteral("insert into persons (personid) values (1)"));
+    m_db.Close();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("rec%3F ords?.db")});
+    EXPECT_TRUE(m_sink.Texts().isEmpty());
+}
+
+TEST_F(DatabaseFile, CreatingRefusesAnExistingFileAndABrokenScript)
+{
+    const QString path = m_dir.filePath(QStringLiteral("x.db"));
+    ASSERT_TRUE(CreateDatabaseFile(path, kSchema));
+    const qint64 size = QFileInfo(path).size();
+    QString error;
+    EXPECT_FALSE(CreateDatabaseFile(path, kSchema, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), size);
+
+    const QString script = m_dir.filePath(QStringLiteral("broken.sql"));
+    QFile broken(script);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("CREATE TABLE persons (personid INTEGER);\nCREATE TABLE oops oops;\n");
+    broken.close();
+    const QString other = m_dir.filePath(QStringLiteral("y.db"));
+    EXPECT_FALSE(CreateDatabaseFile(other, script, &error));
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".creating")));
+    EXPECT_FALSE(CreateDatabaseFile(other, m_dir.filePath(QStringLiteral("none.sql")), &error));
+}
+
+TEST(DefaultDatabase, IsCreatedOnceInTheUsersDataFolder)
+{
+    CSettingsSandbox sandbox;
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarrow"));
+    QCoreApplication::setApplicationName(QStringLiteral("NovaGauge Pro"));
+    const QString path = DefaultDatabasePath();
+    EXPECT_TRUE(path.startsWith(sandbox.Folder())) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/recorddata50.db")));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    QString error;
+    ASSERT_TRUE(EnsureDefaultDatabase(kSchema, &error)) << error.toStdString();
+    CHybridDatabase db;
+    db.m_bUseDao = 1;
+    ASSERT_TRUE(db.Open(path));
+    db.ExecuteSQL(QStringLiteral("insert into persons (personid, fname) values (0, 'Kept')"));
+    db.Close();
+    ASSERT_TRUE(EnsureDefaultDatabase(kSchema, &error)); // a second start keeps the data
+    ASSERT_TRUE(db.Open(path));
+    CHybridRecordset rs(&db);
+    rs.Open(QStringLiteral("select fname from persons"));
+    EXPECT_EQ(rs.GetString(0), QStringLiteral("Kept"));
+}
+
+struct LiteralCase { const char *name; const char *text; const char *file; const char *odbc; };
+class DateLiteral : public testing::TestWithParam<LiteralCase> {};
+TEST_P(DateLiteral, FromScreenText)
+{
+    CHybridDatabase db;
+    db.m_bUseDao = 1;
+    EXPECT_EQ(db.FormatDateLiteral(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().file));
+    db.m_bUseDao = 0;
+    EXPECT_EQ(db.FormatDateLiteral(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().odbc));
+}
+INSTANTIATE_TEST_SUITE_P(Texts, DateLiteral,
+    testing::Values(LiteralCase{"shortMonthDay", "3/5/2024", "'2024-03-05'", "'20240305'"},
+                    LiteralCase{"christmas", "12/25/2023", "'2023-12-25'", "'20231225'"},
+                    LiteralCase{"empty", "", "'1900-01-01'", "'19000101'"},
+                    LiteralCase{"isoText", "2024-03-05", "'1900-01-01'", "'19000101'"},
+                    LiteralCase{"threeSlashes", "1/2/3/4", "'1900-01-01'", "'19000101'"},
+                    LiteralCase{"notADate", "2/30/2024", "'1900-01-01'", "'19000101'"},
+                    LiteralCase{"injection", "1/1/2000'; delete from persons; --", "'1900-01-01'", "'19000101'"},
+                    LiteralCase{"signs", "+1/-1/2000", "'1900-01-01'", "'19000101'"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DateLiteralToday, IsTodaysDate)
+{
+    CHybridDatabase db;
+    db.m_bUseDao = 1;
+    EXPECT_EQ(db.TodayLiteral(), QLatin1Char('\'') + QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('\''));
+}
