@@ -12,6 +12,17 @@ CZcodeToPercentileDlg::CZcodeToPercentileDlg(CZcodeToPercentileState::Percentile
                                              QWidget *parent, CMessageSink *sink)
     : QDialog(parent), m_state(std::move(percentileFromZ)), m_sink(sink ? sink : &m_boxSink)
 {
+    Build();
+}
+
+CZcodeToPercentileDlg::CZcodeToPercentileDlg(const CZPCalculatorBase &calculator, QWidget *parent, CMessageSink *sink)
+    : QDialog(parent), m_state(calculator), m_sink(sink ? sink : &m_boxSink)
+{
+    Build();
+}
+
+void CZcodeToPercentileDlg::Build()
+{
     setWindowTitle(QStringLiteral("Z score to percentile"));
     m_zScore = new QLineEdit(this);
     m_zScore->setObjectName(QStringLiteral("zScore"));

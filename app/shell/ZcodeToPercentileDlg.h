@@ -15,6 +15,9 @@ public:
     // `percentileFromZ` is the calculator's conversion (GetPercentileFromZ).
     explicit CZcodeToPercentileDlg(CZcodeToPercentileState::PercentileFromZ percentileFromZ,
                                    QWidget *parent = nullptr, CMessageSink *sink = nullptr);
+    // Through the normal table of the program's calculator (which outlives the dialog).
+    explicit CZcodeToPercentileDlg(const CZPCalculatorBase &calculator, QWidget *parent = nullptr,
+                                   CMessageSink *sink = nullptr);
 
     const CZcodeToPercentileState &State() const { return m_state; }
     void StateToControls();
@@ -26,6 +29,8 @@ protected:
     virtual void OnHelp();
 
 private:
+    void Build();
+
     CZcodeToPercentileState m_state;
     CQtMessageSink m_boxSink;
     CMessageSink *m_sink;

@@ -2,10 +2,17 @@
 
 #include "shell/MessageSink.h"
 
+#include "ZPCalculatorBase.h"
+
 #include <cmath>
 
 CZcodeToPercentileState::CZcodeToPercentileState(PercentileFromZ percentileFromZ)
     : m_percentileFromZ(std::move(percentileFromZ))
+{
+}
+
+CZcodeToPercentileState::CZcodeToPercentileState(const CZPCalculatorBase &calculator)
+    : m_percentileFromZ([&calculator](double z) { return calculator.GetPercentileFromZ(z); })
 {
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CMessageSink;
+class CZPCalculatorBase;
 
 class CZcodeToPercentileState
 {
@@ -15,6 +16,8 @@ public:
     using PercentileFromZ = std::function<double(double)>;
 
     explicit CZcodeToPercentileState(PercentileFromZ percentileFromZ);
+    // Through the normal table of a calculator that outlives the state.
+    explicit CZcodeToPercentileState(const CZPCalculatorBase &calculator);
 
     // "Calculate": the z-score text into m_dZScore, then m_strPercentile. A text that is not a
     // number shows the standard prompt and changes nothing; false then.

@@ -7,6 +7,8 @@
 #include "shell/SettingsStore.h"
 #include "shell/ZcodeToPercentileState.h"
 
+#include "CalculateObj.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -134,6 +136,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZScoreText,
                                            ZRow{"decimal_comma", "1,5", false, ""},
                                            ZRow{"trailing_text", "1.5x", false, ""},
                                            ZRow{"infinity", "inf", false, ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct NormalRow
+{
+    const char *name;
+    const char *text;
+    const char *percentile;
+};
+
+class ZScoreNormalTable : public ::testing::TestWithParam<NormalRow>
+{
+};
+
+// Through the CDC calculator's normal table, as the program's dialog converts.
+TEST_P(ZScoreNormalTable, Calculate)
+{
+    CalculateObj calculator;
+    calculator.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+    CZcodeToPercentileState state(calculator);
+    CRecordingMessageSink sink;
+    ASSERT_TRUE(state.Calculate(QString::fromLatin1(GetParam().text), sink));
+    EXPECT_EQ(state.m_strPercentile.toStdString(), GetParam().percentile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ZScoreNormalTable,
+                         ::testing::Values(NormalRow{"zero", "0", "50.00"}, NormalRow{"plus_four", "4", "99.99"},
+                                           NormalRow{"minus_four", "-4", "0.01"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AboutWebAddress, OnlyWebAddressesCount)
