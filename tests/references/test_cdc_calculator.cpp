@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -334,6 +335,22 @@ TEST(CdcCalculator, CopiesReadTheSameTables)
     assigned = calc;
     ASSERT_EQ(assigned.GetBMIZcodeForAge(z2, 17, 60, 1), 1);
     EXPECT_EQ(z1, z2);
+}
+
+TEST(CdcCalculator, EmptyJunkOrUnreadableTablesGiveNoResult)
+{
+    reftest::DataFolder folder;
+    CalculateObj calc;
+    calc.SetDataPath(folder.Path());
+    double z = 3;
+    ASSERT_TRUE(folder.Write("wtageinf.txt", ""));
+    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 6, 1), 0);
+    ASSERT_TRUE(folder.Write("wtageinf.txt", "Sex,Agemos,L,M,S\r\nnot a table at all\r\n"));
+    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 6, 1), 0);
+    ASSERT_TRUE(QDir(folder.Path()).mkdir("statage.txt")); // a folder where the file belongs
+    EXPECT_EQ(calc.GetHeightZcodeForAge(z, 140, 120, 1), 0);
+    EXPECT_EQ(calc.GetHeightPercentileForAge(140, 120, 1), -1);
+    EXPECT_EQ(z, 3);
 }
 
 } // namespace

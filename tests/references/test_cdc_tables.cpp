@@ -172,4 +172,31 @@ TEST_F(CdcTables, WeightHeightAndBmiMatchCdcanthroWhereTheMethodsAgree)
     }
 }
 
+TEST_F(CdcTables, ChildrenOfTheRcpchValidationSet)
+{
+    const auto rows = reftest::ReadCsv(reftest::ValidationFile("cdc2000_rcpch_cdcanthro.csv"));
+    if (rows.empty())
+        GTEST_SKIP() << "no validation vectors";
+    for (const auto &r : rows) {
+        const std::string measure = r.at("measure");
+        const double age = std::stod(r.at("age_months"));
+        const double value = std::stod(r.at("value"));
+        const int sex = std::stoi(r.at("sex"));
+        double z = 99;
+        int ok = 0;
+        // For BMI the plain LMS z-score (the expected bmiz switches method above the 95th).
+        std::string expected = r.at("exp_z");
+        if (measure == "weight_kg")
+            ok = calc.GetWeightZcodeForAge(z, value, age, sex);
+        else if (measure == "height_cm")
+            ok = calc.GetHeightZcodeForAge(z, value, age, sex);
+        else {
+            ok = calc.GetBMIZcodeForAge(z, value, age, sex);
+            expected = r.at("exp_orig_bmiz");
+        }
+        ASSERT_EQ(ok, 1) << "case " << r.at("case_id") << " " << measure;
+        EXPECT_NEAR(z, std::stod(expected), 1e-3) << "case " << r.at("case_id") << " " << measure;
+    }
+}
+
 } // namespace
