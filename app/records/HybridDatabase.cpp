@@ -141,6 +141,7 @@ bool CHybridDatabase::IsOpen() const
 
 void CHybridDatabase::Close()
 {
+    m_prepared.clear();
     if (m_connectionName.isEmpty())
         return;
     if (m_db.isValid())
@@ -178,17 +179,36 @@ void CHybridDatabase::ExecuteSQL(const QString &sql)
         throw CDBException(EngineMessage(query.lastError()));
 }
 
+QSqlQuery &CHybridDatabase::PreparedStatement(const QString &sql)
+{
+    for (auto it = m_prepared.begin(); it != m_prepared.end(); ++it) {
+        if (it->first == sql) {
+            m_prepared.splice(m_prepared.begin(), m_prepared, it);
+            return *m_prepared.front().second;
+        }
+    }
+    auto query = std::make_unique<QSqlQuery>(m_db);
+    if (!query->prepare(sql))
+        throw CDBException(EngineMessage(query->lastError()));
+    m_prepared.emplace_front(sql, std::move(query));
+    constexpr size_t kKept = 16;
+    if (m_prepared.size() > kKept)
+        m_prepared.pop_back();
+    return *m_prepared.front().second;
+}
+
 void CHybridDatabase::ExecuteSQL(const QString &sql, const QVariantList &values)
 {
     if (!IsOpen())
         return;
-    QSqlQuery query(m_db);
-    if (!query.prepare(sql))
-        throw CDBException(EngineMessage(query.lastError()));
-    for (const QVariant &v : values)
-        query.addBindValue(BindValue(v));
-    if (!query.exec())
-        throw CDBException(EngineMessage(query.lastError()));
+    QSqlQuery &query = PreparedStatement(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, BindValue(values[i]));
+    const bool ok = query.exec();
+    const QString message = ok ? QString() : EngineMessage(query.lastError());
+    query.finish();
+    if (!ok)
+        throw CDBException(message);
 }
 
 void CHybridDatabase::BeginTrans()

@@ -17,9 +17,12 @@
 #include <QVariantList>
 
 #include <functional>
+#include <list>
+#include <memory>
 #include <stdexcept>
 
 class CMessageSink;
+class QSqlQuery;
 
 // A statement or connection failure with the engine's message.
 class CDBException : public std::runtime_error
@@ -99,6 +102,11 @@ private:
     bool Fail(const QString &message, CMessageSink *sink);
     bool CheckRecordsTables();
     bool OpenFile(const QString &path, bool checkTables, CMessageSink *sink);
+
+    // The statements of the bound form stay prepared for their next use (imports and saves
+    // run the same statements many times); most recently used first.
+    QSqlQuery &PreparedStatement(const QString &sql);
+    std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> m_prepared;
 
     QSqlDatabase m_db;
     QString m_connectionName;

@@ -2,6 +2,7 @@
 
 #include "records/HybridDatabase.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 
 #include <cmath>
@@ -18,7 +19,10 @@ CHybridRecordset::CHybridRecordset(CHybridDatabase *database) : m_database(datab
 {
 }
 
-CHybridRecordset::~CHybridRecordset() = default;
+CHybridRecordset::~CHybridRecordset()
+{
+    Close();
+}
 
 int CHybridRecordset::Open(const QString &sql)
 {
@@ -27,16 +31,26 @@ int CHybridRecordset::Open(const QString &sql)
 
 int CHybridRecordset::Open(const QString &sql, const QVariantList &values)
 {
+    const bool samePrepared = m_prepared && m_sql == sql && m_database && m_database->IsOpen()
+                              && m_connection == m_database->Connection().connectionName();
     Close();
-    if (!m_database || !m_database->IsOpen())
+    if (!m_database || !m_database->IsOpen()) {
+        m_prepared.reset();
         return 0;
-    m_query = std::make_unique<QSqlQuery>(m_database->Connection());
-    m_query->setForwardOnly(true);
-    if (!m_query->prepare(sql)) {
-        const QString message = EngineMessage(m_query->lastError());
-        m_query.reset();
-        throw CDBException(message);
     }
+    // A cursor opened again on the same statement keeps it prepared.
+    if (!samePrepared) {
+        m_prepared.reset();
+        m_sql.clear();
+        auto query = std::make_unique<QSqlQuery>(m_database->Connection());
+        query->setForwardOnly(true);
+        if (!query->prepare(sql))
+            throw CDBException(EngineMessage(query->lastError()));
+        m_prepared = std::move(query);
+        m_sql = sql;
+        m_connection = m_database->Connection().connectionName();
+    }
+    m_query = m_prepared.get();
     m_values.clear();
     for (const QVariant &v : values)
         m_values.append(m_database->BindValue(v));
@@ -50,7 +64,8 @@ void CHybridRecordset::Run()
         m_query->bindValue(i, m_values[i]);
     if (!m_query->exec()) {
         const QString message = EngineMessage(m_query->lastError());
-        m_query.reset();
+        m_query->finish();
+        m_query = nullptr;
         m_eof = true;
         throw CDBException(message);
     }
@@ -68,7 +83,9 @@ void CHybridRecordset::Step()
 
 void CHybridRecordset::Close()
 {
-    m_query.reset();
+    if (m_query)
+        m_query->finish();
+    m_query = nullptr;
     m_eof = true;
 }
 

@@ -44,7 +44,10 @@ private:
     void Step();
 
     CHybridDatabase *m_database;
-    std::unique_ptr<QSqlQuery> m_query;
+    std::unique_ptr<QSqlQuery> m_prepared; // kept prepared while the statement text stays
+    QString m_sql;
+    QString m_connection;
+    QSqlQuery *m_query = nullptr;          // the open cursor (m_prepared), null when closed
     QVariantList m_values;
     long m_row = 0; // rows passed since the first
     bool m_eof = true;

@@ -231,6 +231,11 @@ struct EvalRow {
     double expected;
 };
 
+void PrintTo(const EvalRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 class CurveEvaluation : public testing::TestWithParam<EvalRow>
 {
 };
@@ -304,6 +309,11 @@ struct MissingRow {
     double t;
     bool defined;
 };
+
+void PrintTo(const MissingRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class MissingSecondFit : public testing::TestWithParam<MissingRow>
 {

@@ -1,5 +1,6 @@
 // The generated Down syndrome coefficient files, read by the real curve calculators, follow
 // the reference percentile curves they were fitted to.
+#include "CalculateObj.h"
 #include "DownCalObj.h"
 #include "DownsReferenceSamples.h"
 
@@ -32,6 +33,8 @@ TEST(DownsFit, CurvesFollowTheReferenceWithinTwoPercentOfTheValueRange)
 {
     std::map<std::pair<int, int>, std::unique_ptr<CChartCalObj>> calculators;
     int checked = 0;
+    CalculateObj normal;
+    normal.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
     for (const DownsReferenceSample &s : kDownsReferenceSamples) {
         auto &calc = calculators[{s.classId, s.sex}];
         if (!calc) {
@@ -51,6 +54,12 @@ TEST(DownsFit, CurvesFollowTheReferenceWithinTwoPercentOfTheValueRange)
             << "class " << s.classId << " sex " << s.sex << " curve " << s.curve << " age "
             << s.age;
         ++checked;
+        // The reference median reads as a middle percentile.
+        if (s.curve == calc->GetMedianCurve()) {
+            const double p = calc->GetValuePercentile(s.age, s.value, &normal);
+            EXPECT_GT(p, 35) << "class " << s.classId << " sex " << s.sex << " age " << s.age;
+            EXPECT_LT(p, 65) << "class " << s.classId << " sex " << s.sex << " age " << s.age;
+        }
     }
     EXPECT_GT(checked, 2000);
     EXPECT_EQ(calculators.size(), 10u);

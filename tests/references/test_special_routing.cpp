@@ -113,6 +113,11 @@ struct RouteRow {
     double x; // the age the calculator is asked at
 };
 
+void PrintTo(const RouteRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 class SpecialRouting : public testing::TestWithParam<RouteRow>
 {
 };

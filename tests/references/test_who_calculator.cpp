@@ -456,4 +456,19 @@ TEST_F(WhoFixture, PercentilesGoThroughTheNormalTable)
     EXPECT_EQ(calc.GetWeightPercentileForAge(11, 21, 1), -1);
 }
 
+TEST_F(WhoFixture, CopyKeepsTheFolderAndReadsItsOwnTables)
+{
+    Write("Wfa_boys_0_5_percentiles", {{20, 1, 10, 0.1}});
+    double z = -99;
+    ASSERT_EQ(calc.GetWeightZcodeForAge(z, 11, 20, 1), 1);
+    CWHOCalculateObj copy(calc);
+    ASSERT_EQ(copy.GetWeightZcodeForAge(z, 11, 20, 1), 1);
+    EXPECT_NEAR(z, 1, 1e-12);
+    CWHOCalculateObj assigned;
+    assigned = calc;
+    QFile::remove(dir.filePath("Wfa_boys_0_5_percentiles.txt"));
+    EXPECT_EQ(assigned.GetWeightZcodeForAge(z, 11, 20, 1), 0);
+    EXPECT_EQ(copy.GetWeightZcodeForAge(z, 11, 20, 1), 0);
+}
+
 } // namespace

@@ -120,3 +120,27 @@ TEST(WhoGeneratedTablesBoundary, WeightForLengthAndHeight)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WhoBloodPressure, HeightZscoreComesFromTheWhoTables)
+{
+    CWHOCalculateObj calc;
+    calc.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+    Lms boys120, girls12;
+    ASSERT_TRUE(ReadRow("hfa_boys_5_19_percentiles", 120, boys120));
+    ASSERT_TRUE(ReadRow("Lhfa_girls_0_2_percentiles", 12, girls12));
+    // A 10-year-old boy of median WHO height at the regression's intercept: z = 0.
+    EXPECT_DOUBLE_EQ(calc.GetSBPPercentile(10, 102.19768, boys120.m, 1), 50);
+    EXPECT_DOUBLE_EQ(calc.GetDBPPercentile(10, 61.01217, boys120.m, 1), 50);
+    // Age 0 is taken as 1 year: the girls' length at 12 months.
+    EXPECT_DOUBLE_EQ(calc.GetSBPPercentile(0, 102.01027 - 9 * 1.94397 + 81 * 0.00598 + 729 * 0.00789
+                                                 - 6561 * 0.00059,
+                                           girls12.m, 2),
+                     50);
+    EXPECT_EQ(calc.GetSBPPercentile(17.01, 110, 170, 1), -1);
+    EXPECT_EQ(calc.GetSBPPercentile(10, 110, 0, 1), -1) << "no height z-score";
+    EXPECT_EQ(calc.GetDBPPercentile(-1 / 365.25, 60, 50, 1), -1) << "missing age";
+}
+
+} // namespace
