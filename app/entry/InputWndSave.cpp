@@ -110,7 +110,9 @@ int CInputWndState::CalculateAndSave(CHybridDatabase &db, CInputCalculator &calc
     if (!m_who.Validate(sink))
         return 0;
 
-    const int ageDays = int(std::trunc(months * kDaysPerMonth));
+    // Months times 30.4375 need not give back the whole days they came from (731 days
+    // became 730.99999...); a day is only dropped for a real fraction.
+    const int ageDays = int(std::trunc(months * kDaysPerMonth + 1e-6));
     const int labUnitMask = m_blood.GetLabUnitMask();
 
     const QDate birthday = m_birthday.isEmpty() ? kMissingDate : InputText::ReadDate(m_birthday);
