@@ -1,5 +1,7 @@
 #include "entry/NutritionStatusObj.h"
 
+#include "GeneralCalculateObj.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -72,6 +74,14 @@ void RemoveTrailingBars(QString &text)
 }
 
 } // namespace
+
+CNutritionStatusObj::CNutritionStatusObj(CGeneralCalculateObj &calculator)
+    : m_facadeSource(std::make_unique<CCalculatorZScoreSource<CGeneralCalculateObj>>(calculator))
+    , m_calculator(m_facadeSource.get())
+{
+}
+
+CNutritionStatusObj::~CNutritionStatusObj() = default;
 
 QString CNutritionStatusObj::GetSummary() const
 {

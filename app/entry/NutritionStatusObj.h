@@ -14,6 +14,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class CGeneralCalculateObj;
 
 class CNutritionStatusObj
 {
@@ -21,7 +24,13 @@ public:
     // Validity bits of the z-scores; the same bits as the results record's flags.
     enum : std::uint32_t { WFA = 0x1, HFA = 0x2, BMI = 0x4, HC = 0x8, WFH = 0x10 };
 
+    // Asks the program's calculator facade (in its current chart type).
+    explicit CNutritionStatusObj(CGeneralCalculateObj &calculator);
+    // Asks any z-score source (tests, or a caller that adapts another calculator).
     explicit CNutritionStatusObj(CZScoreSource &calculator) : m_calculator(&calculator) {}
+    ~CNutritionStatusObj();
+    CNutritionStatusObj(const CNutritionStatusObj &) = delete;
+    CNutritionStatusObj &operator=(const CNutritionStatusObj &) = delete;
 
     // Clears the status and classifies: standards 1, 4 and 5 by the CDC rules, 2 by the
     // WHO rules, every other value by the WHO-for-Canada rules.
@@ -77,5 +86,6 @@ private:
     void AddClass(const char *status, const char *cutoff);
     void AddMessageParagraph(const char *message, double percentile);
 
+    std::unique_ptr<CZScoreSource> m_facadeSource;   // set by the facade constructor
     CZScoreSource *m_calculator;
 };

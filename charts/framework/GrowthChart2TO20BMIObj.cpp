@@ -91,6 +91,46 @@ void CGrowthChart2TO20BMIObj::GetCoordinator(QPoint& point, double ageMonths, do
     point = QPoint(plot.left + x, plot.top + y);
 }
 
+CQWAxisTicks CGrowthChart2TO20BMIObj::AgeTicks(const CQWRect& plot)
+{
+    const CQWSteps columns(plot.left, double(plot.Width()) / kColumns, kColumns);
+    CQWAxisTicks ticks;
+    for (int c = 1; c <= kColumns; ++c) {
+        CQWTick t;
+        t.index = c;
+        t.position = columns.At(c);
+        if (c % 4 == 0) {
+            t.kind = c == kColumns ? CQWTick::Edge : CQWTick::Major;
+            t.label = QString::number(c / 4 + 2);
+        } else {
+            t.kind = c % 4 == 2 ? CQWTick::Short : CQWTick::Minor;
+        }
+        ticks.push_back(t);
+    }
+    return ticks;
+}
+
+CQWAxisTicks CGrowthChart2TO20BMIObj::RowTicks(int top, double rowHeight)
+{
+    const CQWSteps rows(top, rowHeight, kRows - 1);
+    CQWAxisTicks ticks;
+    for (int r = 1; r < kRows; ++r)
+        ticks.push_back(CQWTick{r, rows.At(r), r % 5 == 0 ? CQWTick::Major : CQWTick::Minor, QString()});
+    return ticks;
+}
+
+CQWAxisTicks CGrowthChart2TO20BMIObj::BandTicks(int top, double rowHeight, bool left)
+{
+    CQWAxisTicks ticks = RowTicks(top, rowHeight);
+    for (CQWTick& t : ticks) {
+        if (t.kind == CQWTick::Minor)
+            t.kind = CQWTick::Short;
+        if (t.index % 5 == 0 && t.index >= (left ? 50 : 10) && t.index <= 125)
+            t.label = QString::number(37 - t.index / 5);
+    }
+    return ticks;
+}
+
 bool CGrowthChart2TO20BMIObj::PlottedPoint(int n, const CQWRect& plot, QPoint& point, double& bmi) const
 {
     const _TAGQWCommentdata* d = m_data.GetAt(n);
@@ -162,10 +202,9 @@ void CGrowthChart2TO20BMIObj::DrawHoriLabel(CQWDraw& dc, const CQWChartStyle& st
     dc.LineTo(plot.left, plot.bottom);
 
     rowHeight = double(plot.Height()) / kRows;
-    const CQWSteps rows(plot.top, rowHeight, kRows - 1);
-    for (int r = 1; r < kRows; ++r) {
-        dc.SelectPen(r % 5 == 0 ? linePen : lightPen);
-        dc.Line(QPoint(plot.left, rows.At(r)), QPoint(plot.right, rows.At(r)));
+    for (const CQWTick& t : RowTicks(plot.top, rowHeight)) {
+        dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
+        dc.Line(QPoint(plot.left, t.position), QPoint(plot.right, t.position));
     }
 }
 
@@ -184,23 +223,27 @@ void CGrowthChart2TO20BMIObj::DrawVertLabel(CQWDraw& dc, const CQWChartStyle& st
     dc.SelectFont(labelFont);
     CentredBelow(dc, plot.left, plot.bottom, QStringLiteral("2"));
 
-    const CQWSteps columns(plot.left, columnWidth, kColumns);
-    for (int c = 1; c <= kColumns; ++c) {
-        const int x = columns.At(c);
-        if (c % 4 == 0) {
-            if (c != kColumns) {
-                dc.SelectPen(linePen);
-                dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
-            }
-            CentredBelow(dc, x, plot.bottom, QString::number(c / 4 + 2));
-        } else if (c % 4 == 2) {
+    for (const CQWTick& t : AgeTicks(plot)) {
+        const int x = t.position;
+        switch (t.kind) {
+        case CQWTick::Major:
+            dc.SelectPen(linePen);
+            dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+            break;
+        case CQWTick::Short:
             dc.SelectPen(linePen);
             dc.Line(QPoint(x, plot.bottom), QPoint(x, plot.bottom - 4));
-        } else {
+            break;
+        case CQWTick::Minor:
             dc.SelectPen(lightPen);
             dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+            break;
+        case CQWTick::Edge:
+            break;
         }
-        if (c == 43) {
+        if (!t.label.isEmpty())
+            CentredBelow(dc, x, plot.bottom, t.label);
+        if (t.index == 43) {
             dc.SelectFont(captionFont);
             const QString caption = QStringLiteral("AGE (YEARS)");
             const QSize e = dc.GetTextExtent(caption);
@@ -222,13 +265,12 @@ void CGrowthChart2TO20BMIObj::DrawBand(CQWDraw& dc, const CQWChartStyle& style, 
     dc.LineTo(band.left, band.top);
     dc.LineTo(band.left, band.bottom);
 
-    const CQWSteps rows(band.top, rowHeight, kRows - 1);
-    for (int r = 1; r < kRows; ++r) {
-        const int y = rows.At(r);
-        if (r % 5 == 0)
-            dc.Line(QPoint(band.left, y), QPoint(band.right, y));
+    const CQWAxisTicks ticks = BandTicks(band.top, rowHeight, left);
+    for (const CQWTick& t : ticks) {
+        if (t.kind == CQWTick::Major)
+            dc.Line(QPoint(band.left, t.position), QPoint(band.right, t.position));
         else
-            dc.Line(QPoint(band.right, y), QPoint(band.right - 4, y));
+            dc.Line(QPoint(band.right, t.position), QPoint(band.right - 4, t.position));
     }
 
     CQWFont labelFont;
@@ -236,11 +278,13 @@ void CGrowthChart2TO20BMIObj::DrawBand(CQWDraw& dc, const CQWChartStyle& style, 
     CQWFont captionFont;
     GetBigLabelFont(page, captionFont, 1, 0.75, 0, 10);
     dc.SelectFont(labelFont);
-    for (int r = left ? 50 : 10; r <= 125; r += 5)
-        CentredOnLine(dc, band, rows.At(r), QString::number(37 - r / 5));
+    for (const CQWTick& t : ticks)
+        if (!t.label.isEmpty())
+            CentredOnLine(dc, band, t.position, t.label);
+    // ticks[r - 1] is row r
     dc.SelectFont(captionFont);
-    CentredOnLine(dc, band, rows.At(left ? 45 : 5), QStringLiteral("BMI"));
-    CentredOnLine(dc, band, rows.At(133), QStringLiteral("kg/m^2"));
+    CentredOnLine(dc, band, ticks[left ? 44 : 4].position, QStringLiteral("BMI"));
+    CentredOnLine(dc, band, ticks[132].position, QStringLiteral("kg/m^2"));
 }
 
 void CGrowthChart2TO20BMIObj::DrawLeftTopLabel(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page,

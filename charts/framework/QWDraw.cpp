@@ -57,7 +57,8 @@ QFont QWToQFont(const CQWFont& font)
     // em height that gives it.
     QFont probe = f;
     probe.setPixelSize(1000);
-    const double cell = QFontMetricsF(probe).ascent() + QFontMetricsF(probe).descent();
+    const QFontMetricsF metrics(probe);
+    const double cell = metrics.ascent() + metrics.descent();
     const double ratio = cell > 0 ? 1000.0 / cell : 0.895;
     f.setPixelSize(std::max(1, int(std::lround(std::max(1, font.height) * ratio))));
     return f;

@@ -29,6 +29,13 @@ public:
     // The pixel of (age in months, value) in the plot rectangle: the BMI axis (37 at the top,
     // 10 at the bottom) when axis is not 0, the stature axis (197 to 41 cm) when it is 0.
     void GetCoordinator(QPoint& point, double ageMonths, double value, const CQWRect& plot, int axis) const;
+    // The grid's columns (a quarter year each, 1..72, labels 3..20 at whole years) and rows
+    // (0.2 BMI each, 1..134, every fifth in the line pen).
+    static CQWAxisTicks AgeTicks(const CQWRect& plot);
+    static CQWAxisTicks RowTicks(int top, double rowHeight);
+    // The rows of a BMI scale band: every fifth a full line, the others short ticks, with the
+    // numbers (left band 27..12, right band 35..12) at their rows.
+    static CQWAxisTicks BandTicks(int top, double rowHeight, bool left);
     // The age and value maps GetCoordinator uses.
     static CQWLinearMap AgeMap(const CQWRect& plot);
     static CQWLinearMap ValueMap(const CQWRect& plot, int axis);

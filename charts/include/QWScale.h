@@ -31,6 +31,25 @@ private:
     std::vector<int> m_positions;
 };
 
+// One grid line or tick of an axis: its step number, its pixel, what is drawn there and the
+// label written at it (empty for none).
+struct CQWTick
+{
+    enum Kind {
+        Minor, // a full line in the light pen
+        Major, // a full line in the line pen
+        Short, // a short tick in the line colour
+        Edge,  // no line (the frame stands there), a label only
+    };
+    int index = 0;
+    int position = 0;
+    Kind kind = Minor;
+    QString label;
+};
+
+// The ticks of one axis, computed before anything is drawn.
+using CQWAxisTicks = std::vector<CQWTick>;
+
 // Maps a value linearly onto a pixel span: value v0 at the origin pixel, v1 at origin + length.
 // The offset ((v - v0) x length / (v1 - v0)) moves to the next pixel only when its fraction
 // exceeds 0.5; values beyond the span are not clamped.

@@ -93,6 +93,44 @@ TEST(BmiGeometry, BandsAndGrid)
     EXPECT_EQ(right, CQWRect(1600, 100, 1730, 1000));
 }
 
+TEST(BmiTicks, ColumnsRowsAndBandLabelsAsNumbers)
+{
+    const CQWRect plot(100, 0, 748, 1080); // 9 pixels per column, 8 per row
+    const CQWAxisTicks ages = CGrowthChart2TO20BMIObj::AgeTicks(plot);
+    ASSERT_EQ(ages.size(), 72u);
+    int count[4] = {};
+    QStringList labels;
+    for (const auto& t : ages) {
+        ++count[t.kind];
+        EXPECT_EQ(t.position, 100 + 9 * t.index);
+        if (!t.label.isEmpty())
+            labels << t.label;
+    }
+    EXPECT_EQ(count[CQWTick::Minor], 36);
+    EXPECT_EQ(count[CQWTick::Major], 17);
+    EXPECT_EQ(count[CQWTick::Short], 18);
+    EXPECT_EQ(count[CQWTick::Edge], 1);
+    EXPECT_EQ(ages.back().kind, CQWTick::Edge);
+    EXPECT_EQ(labels.size(), 18);
+    EXPECT_EQ(labels.front(), QStringLiteral("3"));
+    EXPECT_EQ(labels.back(), QStringLiteral("20"));
+
+    const CQWAxisTicks rows = CGrowthChart2TO20BMIObj::RowTicks(0, 1080 / 135.0);
+    ASSERT_EQ(rows.size(), 134u);
+    EXPECT_EQ(rows[4].kind, CQWTick::Major);
+    EXPECT_EQ(rows[5].kind, CQWTick::Minor);
+    EXPECT_EQ(rows[133].position, 134 * 8);
+
+    const CQWAxisTicks left = CGrowthChart2TO20BMIObj::BandTicks(0, 8, true);
+    const CQWAxisTicks right = CGrowthChart2TO20BMIObj::BandTicks(0, 8, false);
+    EXPECT_EQ(left[44].label, QString());
+    EXPECT_EQ(left[49].label, QStringLiteral("27"));
+    EXPECT_EQ(left[124].label, QStringLiteral("12"));
+    EXPECT_EQ(left[129].label, QString());
+    EXPECT_EQ(right[9].label, QStringLiteral("35"));
+    EXPECT_EQ(right[1].kind, CQWTick::Short);
+}
+
 class BmiDrawing : public ::testing::Test
 {
 protected:

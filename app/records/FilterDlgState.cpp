@@ -1,0 +1,241 @@
+#include "records/FilterDlgState.h"
+
+#include "records/HybridDatabase.h"
+#include "records/HybridRecordset.h"
+#include "shell/MessageSink.h"
+#include "shell/SharedRoutines.h"
+
+#include "GeneralCalculateObj.h"
+
+namespace {
+bool Offers(const QList<CFilterComboItem> &items, int data)
+{
+    for (const CFilterComboItem &item : items)
+        if (item.data == data)
+            return true;
+    return false;
+}
+
+// The value as the result list shows it.
+double DisplayAge(double days, int ageUnit)
+{
+    if (days < 0)
+        return -1;
+    if (ageUnit == 3)
+        return days / 365.25;
+    if (ageUnit == 2)
+        return days / 30.4375;
+    return days;
+}
+double DisplayLength(double cm, int lengthUnit)
+{
+    if (cm <= 0)
+        return -1;
+    return lengthUnit == 1 ? cm / 2.54 : cm;
+}
+double DisplayWeight(double kg, int weightUnit)
+{
+    if (kg <= 0)
+        return -1;
+    return weightUnit == 1 ? kg / 0.453592 : kg;
+}
+} // namespace
+
+CFilterDlgState::CFilterDlgState()
+{
+    for (int row = 0; row < kRows; ++row)
+        m_rows[row].field = HasFieldChoice(row) ? row : FixedField(row);
+}
+
+int CFilterDlgState::MaxValueLength(int row)
+{
+    if (row == 0 || row == 1)
+        return kMaxNameLength;
+    if (IsDateRow(row))
+        return 10;
+    return HasValue(row) ? kMaxNumberLength : 0;
+}
+
+QList<CFilterComboItem> CFilterDlgState::OperatorItems(int row)
+{
+    if (row == 3)
+        return {{QStringLiteral("no defined"), 8}, {QStringLiteral("Male"), 6}, {QStringLiteral("Female"), 7}};
+    QList<CFilterComboItem> items = {
+        {QStringLiteral("no defined"), 8}, {QStringLiteral("equal to"), 0}, {QStringLiteral("less than"), 1},
+        {QStringLiteral("greater than"), 2}, {QStringLiteral("not equal to"), 3},
+    };
+    if (row == 0 || row == 1)
+        items.append({QStringLiteral("like"), 4});
+    return items;
+}
+
+QList<CFilterComboItem> CFilterDlgState::FieldItems()
+{
+    return {
+        {QStringLiteral("Age"), 5},
+        {QStringLiteral("Height"), 6},
+        {QStringLiteral("Weight"), 7},
+        {QStringLiteral("BMI"), 13},
+        {QStringLiteral("Head circumference"), 8},
+        {QStringLiteral("Waist"), 9},
+        {QStringLiteral("Weight-for-age percentile"), 11},
+        {QStringLiteral("Height-for-age percentile"), 10},
+        {QStringLiteral("BMI-for-age percentile"), 14},
+        {QStringLiteral("Head circ.-for-age percentile"), 12},
+        {QStringLiteral("Waist-for-age percentile"), 15},
+    };
+}
+
+QList<CFilterComboItem> CFilterDlgState::AgeUnitItems()
+{
+    return {{QStringLiteral("Day(s)"), 1}, {QStringLiteral("Month(s)"), 2}, {QStringLiteral("Year(s)"), 3}};
+}
+
+QList<CFilterComboItem> CFilterDlgState::LengthUnitItems()
+{
+    return {{QStringLiteral("Inch"), 1}, {QStringLiteral("Centimeter"), 0}};
+}
+
+QList<CFilterComboItem> CFilterDlgState::WeightUnitItems()
+{
+    return {{QStringLiteral("Pound"), 1}, {QStringLiteral("Kilogram"), 0}};
+}
+
+void CFilterDlgState::Load(const QString &filterString)
+{
+    CFilterDef def(filterString.isEmpty() ? QLatin1String(CFilterDef::kDefaultFilterString) : filterString);
+    m_bOn = def.m_bEnabled != 0;
+    // Age unit 0 keeps values in days, as "Day(s)" does.
+    m_nAgeUnit = Offers(AgeUnitItems(), def.m_nAgeUnit) ? def.m_nAgeUnit : 1;
+    m_nLengthUnit = def.m_nLengthUnit;
+    m_nWeightUnit = def.m_nWeightUnit;
+
+    // The rows are decoded whether the filter is on or not.
+    CFilterDef rows(def.GetFilterString());
+    rows.SetEnabled(true);
+    FilterCondition decoded[kRows];
+    rows.ParseConditions(decoded, kRows);
+    const QList<CFilterComboItem> fields = FieldItems();
+    for (int row = 0; row < kRows; ++row) {
+        Row &r = m_rows[row];
+        const FilterCondition &c = decoded[row];
+        if (HasFieldChoice(row))
+            r.field = Offers(fields, c.field) ? c.field : fields.first().data;
+        else
+            r.field = FixedField(row);
+        r.op = Offers(OperatorItems(row), c.op) ? c.op : int(CFilterDef::kNoCondition);
+        r.value = HasValue(row) ? c.value.left(MaxValueLength(row)) : QString();
+    }
+}
+
+QString CFilterDlgState::Encode() const
+{
+    QList<FilterCondition> rows;
+    for (int row = 0; row < kRows; ++row) {
+        const Row &r = m_rows[row];
+        rows.append({HasFieldChoice(row) ? r.field : FixedField(row), r.op,
+                     HasValue(row) ? r.value.left(MaxValueLength(row)) : QString()});
+    }
+    return CFilterDef::EncodeFilterString(m_bOn, m_nAgeUnit, m_nLengthUnit, m_nWeightUnit, rows);
+}
+
+QString CFilterDlgState::SwitchCaption() const
+{
+    return m_bOn ? QStringLiteral("Switch Filter off") : QStringLiteral("Switch Filter on");
+}
+
+bool CFilterDlgState::PassesComputed(const QList<FilterCondition> &conditions, int field, double value)
+{
+    for (const FilterCondition &c : conditions) {
+        if (c.field != field)
+            continue;
+        if (c.op < CFilterDef::kEqual || c.op > CFilterDef::kNotEqual)
+            return true;
+        if (value < 0)
+            return false; // nothing computed: no comparison holds
+        const double t = CFilterDef::ReadNumber(c.value);
+        switch (c.op) {
+        case CFilterDef::kEqual: return value == t;
+        case CFilterDef::kLessEqual: return value <= t;
+        case CFilterDef::kGreaterEqual: return value >= t;
+        default: return value != t;
+        }
+    }
+    return true;
+}
+
+bool CFilterDlgState::ApplyFilter(CHybridDatabase &db, CGeneralCalculateObj &calculator, CFilterDef &filter,
+                                  CFilterResultArray &results, CMessageSink &sink,
+                                  const std::function<void(int, int)> &progress)
+{
+    results.clear();
+    // A switched-off filter lists nothing: the record tree stays the view.
+    if (!filter.m_bEnabled)
+        return true;
+    if (!db.IsOpen()) {
+        filter.SetEnabled(false);
+        sink.MessageBox(QStringLiteral("Please connect to a database!"));
+        return false;
+    }
+    const QList<FilterCondition> conditions = filter.Conditions();
+    bool usesWaist = false;
+    for (const FilterCondition &c : conditions)
+        usesWaist = usesWaist || (c.field == CFilterDef::kWaistPercentile && CFilterDef::IsConditionOf(c.field, c.op));
+    const CFilterQuery query = filter.BuildFilterQuery(conditions, db.m_bUseDao == 0);
+
+    const bool ok = CatchDatabaseErrors(sink, [&] {
+        CHybridRecordset rs(&db);
+        rs.Open(query.sql, query.values);
+        const int count = int(rs.GetRecordCount());
+        for (int index = 0; !rs.IsEOF(); rs.MoveNext(), ++index) {
+            auto row = std::make_unique<_TAGFILTERLISTDATA>();
+            row->personId = rs.GetLong(0);
+            row->entryId = rs.GetLong(1);
+            const long gender = rs.GetLong(2);
+            const QString race = rs.GetString(3);
+            const double days = rs.GetDouble(4);
+            const double weight = rs.GetDouble(5);
+            const double height = rs.GetDouble(6);
+            const double headCir = rs.GetDouble(7);
+            const double waist = rs.GetDouble(8);
+            row->firstName = rs.GetString(9);
+            row->lastName = rs.GetString(10);
+
+            const int sex = gender == 1 ? 1 : 2;
+            const double months = days / 30.4375;
+            row->age = DisplayAge(days, filter.m_nAgeUnit);
+            row->height = DisplayLength(height, filter.m_nLengthUnit);
+            row->weight = DisplayWeight(weight, filter.m_nWeightUnit);
+            row->headCir = DisplayLength(headCir, filter.m_nLengthUnit);
+
+            // A measure or an age that was not taken has no percentile.
+            const bool aged = days >= 0;
+            row->heightForAge = aged && height > 0 ? calculator.GetHeightPercentileForAge(height, months, sex) : -1;
+            row->weightForAge = aged && weight > 0 ? calculator.GetWeightPercentileForAge(weight, months, sex) : -1;
+            row->headCirForAge = aged && headCir > 0 ? calculator.GetHCPercentileForAge(headCir, months, sex) : -1;
+            if (height > 0 && weight > 0) {
+                row->bmi = weight / ((height / 100.0) * (height / 100.0));
+                row->bmiForAge = aged ? calculator.GetBMIPercentileForAge(row->bmi, months, sex) : -1;
+            }
+            double waistPercentile = -1;
+            if (usesWaist && aged && waist > 0)
+                waistPercentile = calculator.GetWaistPercentile(waist, months, RaceCode(race), sex);
+
+            const bool passes = PassesComputed(conditions, CFilterDef::kHeightForAge, row->heightForAge)
+                                && PassesComputed(conditions, CFilterDef::kWeightForAge, row->weightForAge)
+                                && PassesComputed(conditions, CFilterDef::kHeadCirForAge, row->headCirForAge)
+                                && PassesComputed(conditions, CFilterDef::kBmi, row->bmi)
+                                && PassesComputed(conditions, CFilterDef::kBmiForAge, row->bmiForAge)
+                                && PassesComputed(conditions, CFilterDef::kWaistPercentile, waistPercentile);
+            if (passes)
+                results.push_back(std::move(row));
+            if (progress)
+                progress(index + 1, count);
+        }
+    });
+    if (!ok) {
+        results.clear();
+        filter.SetEnabled(false);
+    }
+    return ok;
+}

@@ -1,0 +1,225 @@
+#include "records/RecordItemLoader.h"
+
+#include "GeneralCalculateObj.h"
+#include "records/EntryItemData.h"
+#include "records/EntryScores.h"
+#include "records/HybridDatabase.h"
+#include "records/HybridRecordset.h"
+#include "records/PersonItemData.h"
+#include "records/RecordsSchema.h"
+#include "records/VxTreeListCtrl.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kPersonColumns = QString::fromLatin1(RecordStatements::kPersonColumns) + QStringLiteral(" from persons");
+const QString kEntryColumns = QString::fromLatin1(RecordStatements::kEntryColumnsWhere);
+
+// The facade computes in the selected standard while entries are scored, and is left as it
+// was found.
+class CStandardScope
+{
+public:
+    CStandardScope(CGeneralCalculateObj &calculator, int standard)
+        : m_calculator(calculator), m_saved(calculator.GetChartType())
+    {
+        m_calculator.SetChartType((unsigned long)standard);
+    }
+    ~CStandardScope() { m_calculator.SetChartType(m_saved); }
+    CStandardScope(const CStandardScope &) = delete;
+    CStandardScope &operator=(const CStandardScope &) = delete;
+
+private:
+    CGeneralCalculateObj &m_calculator;
+    unsigned long m_saved;
+};
+
+} // namespace
+
+CRecordItemLoader::CRecordItemLoader(CHybridDatabase &database, CGeneralCalculateObj &calculator)
+    : m_database(database), m_calculator(calculator)
+{
+}
+
+void CRecordItemLoader::FillPerson(CPersonItemData &person, const CHybridRecordset &rs)
+{
+    person.m_id = int(rs.GetLong(0));
+    person.m_identifier = rs.GetString(1);
+    person.m_firstName = rs.GetString(2);
+    person.m_lastName = rs.GetString(3);
+    person.m_birthday = rs.GetDate(4);
+    person.m_gender = int(rs.GetLong(5));
+    person.m_race = rs.GetString(6);
+    person.m_gestationalAge = rs.GetDouble(7);
+    person.m_fatherHeight = rs.GetDouble(8);
+    person.m_motherHeight = rs.GetDouble(9);
+}
+
+void CRecordItemLoader::FillEntry(CEntryItemData &entry, const CHybridRecordset &rs)
+{
+    entry.m_id = int(rs.GetLong(0));
+    entry.m_entryId = int(rs.GetLong(1));
+    entry.m_testDate = rs.GetDate(2);
+    entry.m_updateDate = rs.GetDate(3);
+    entry.m_age = rs.GetDouble(4);
+    entry.m_height = rs.GetDouble(5);
+    entry.m_weight = rs.GetDouble(6);
+    entry.m_systolic = int(rs.GetLong(7));
+    entry.m_diastolic = int(rs.GetLong(8));
+    entry.m_headCircumference = rs.GetDouble(9);
+    entry.m_triglycerides = rs.GetDouble(10);
+    entry.m_hdl = rs.GetDouble(11);
+    entry.m_glucose = rs.GetDouble(12);
+    entry.m_totalCholesterol = rs.GetDouble(13);
+    entry.m_waist = rs.GetDouble(14);
+    entry.m_armCircumference = rs.GetDouble(15);
+    entry.m_subscapular = rs.GetDouble(16);
+    entry.m_triceps = rs.GetDouble(17);
+    entry.m_status = int(rs.GetLong(18));
+    entry.m_notes = rs.GetString(19);
+    entry.m_smoker = int(rs.GetLong(20));
+    entry.m_hypertension = int(rs.GetLong(21));
+    entry.m_sectionMask = int(rs.GetLong(22));
+    entry.m_labUnitMask = int(rs.GetLong(23));
+}
+
+int CRecordItemLoader::LoadPersons(CVxTreeListCtrl &tree)
+{
+    tree.DeleteAllNodes();
+    if (!m_database.IsOpen())
+        return 0;
+    CHybridRecordset rs(&m_database);
+    rs.Open(QString::fromLatin1(RecordStatements::kAllPersons));
+    int count = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        auto *person = new CPersonItemData;
+        FillPerson(*person, rs);
+        tree.InsertTreeItem(person->m_firstName, person);
+        ++count;
+    }
+    return count;
+}
+
+CPersonItemData *CRecordItemLoader::LoadPerson(int personId)
+{
+    if (!m_database.IsOpen())
+        return nullptr;
+    CHybridRecordset rs(&m_database);
+    rs.Open(kPersonColumns + QStringLiteral(" where personid = ?"), {personId});
+    if (rs.IsEOF())
+        return nullptr;
+    auto *person = new CPersonItemData;
+    FillPerson(*person, rs);
+    return person;
+}
+
+void CRecordItemLoader::ComputeEntry(CEntryItemData &entry, const CPersonItemData &person, int standard)
+{
+    const CStandardScope scope(m_calculator, standard);
+    entry.m_id = person.m_id;
+    entry.m_gender = person.m_gender;
+    ComputeEntryScoresForStandard(m_calculator, &entry, person.m_gender, person.m_race, standard);
+    CEntryItemData::EvaluateNutritionStatus(m_calculator, &entry, person.m_gender, standard);
+}
+
+int CRecordItemLoader::LoadEntries(CVxTreeListCtrl &tree, QTreeWidgetItem *personNode, int standard)
+{
+    auto *person = dynamic_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(personNode));
+    if (!person || !m_database.IsOpen())
+        return 0;
+    tree.DeleteChildren(personNode);
+    person->m_next = nullptr;
+    person->m_currentEntry = nullptr;
+
+    CHybridRecordset rs(&m_database);
+    rs.Open(kEntryColumns + QStringLiteral("personid = ?"), {person->m_id});
+    int count = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        auto *entry = new CEntryItemData;
+        FillEntry(*entry, rs);
+        ComputeEntry(*entry, *person, standard);
+        AddEntrySortedByAge(person, entry);
+        tree.InsertTreeItem(person->m_firstName, entry, personNode);
+        ++count;
+    }
+    tree.SortChildren(personNode);
+    person->m_entriesNotLoaded = 0;
+    person->m_scoresStale = 0;
+    return count;
+}
+
+int CRecordItemLoader::LoadAllEntries(CVxTreeListCtrl &tree, int standard)
+{
+    if (!m_database.IsOpen())
+        return 0;
+    QHash<int, QTreeWidgetItem *> nodes;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = tree.topLevelItem(i);
+        auto *person = dynamic_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(node));
+        if (!person)
+            continue;
+        tree.DeleteChildren(node);
+        nodes.insert(person->m_id, node);
+    }
+
+    CHybridRecordset rs(&m_database);
+    rs.Open(kEntryColumns + QStringLiteral("personid >= ?"), {0});
+    int count = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QTreeWidgetItem *node = nodes.value(int(rs.GetLong(0)));
+        if (!node)
+            continue;
+        auto *person = static_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(node));
+        auto *entry = new CEntryItemData;
+        FillEntry(*entry, rs);
+        ComputeEntry(*entry, *person, standard);
+        AddEntrySortedByAge(person, entry);
+        tree.InsertTreeItem(person->m_firstName, entry, node);
+        ++count;
+    }
+    for (QTreeWidgetItem *node : std::as_const(nodes)) {
+        tree.SortChildren(node);
+        auto *person = static_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(node));
+        person->m_entriesNotLoaded = 0;
+        person->m_scoresStale = 0;
+    }
+    return count;
+}
+
+CEntryItemData *CRecordItemLoader::LoadEntry(const CPersonItemData &person, int entryId, int standard)
+{
+    if (!m_database.IsOpen())
+        return nullptr;
+    CHybridRecordset rs(&m_database);
+    rs.Open(kEntryColumns + QStringLiteral("personid = ? and entryid = ?"), {person.m_id, entryId});
+    if (rs.IsEOF())
+        return nullptr;
+    auto *entry = new CEntryItemData;
+    FillEntry(*entry, rs);
+    ComputeEntry(*entry, person, standard);
+    return entry;
+}
+
+int CRecordItemLoader::LoadChartComments(CEntryItemData &entry)
+{
+    if (!m_database.IsOpen())
+        return entry.GetChartCommentCount();
+    CHybridRecordset rs(&m_database);
+    rs.Open(QStringLiteral("select chart_id, comment from chart_data where personid = ? and entry_id = ?"),
+            {entry.m_id, entry.m_entryId});
+    for (; !rs.IsEOF() && entry.GetChartCommentCount() < CEntryItemData::MaxChartComments; rs.MoveNext()) {
+        const _TAGChartComment comment{int(rs.GetLong(0)), rs.GetString(1)};
+        entry.AddChartComment(&comment);
+    }
+    return entry.GetChartCommentCount();
+}
+
+void CRecordItemLoader::RecomputeScores(CPersonItemData &person, int standard)
+{
+    for (CItemData *item = person.m_next; item; item = item->m_next) {
+        if (auto *entry = dynamic_cast<CEntryItemData *>(item))
+            ComputeEntry(*entry, person, standard);
+    }
+    person.m_scoresStale = 0;
+}
