@@ -27,7 +27,9 @@ CDataDlgState::Layout CDataDlgState::ComputeLayout(int w, int h, int &splitter, 
         splitter = h / 4;
     Layout l;
     l.title = QRect(2, 2, titleWidth, 18);
-    l.legend = QRect(w - legendWidth - 20, 2, legendWidth, 18);
+    // Right-aligned, but never over the title when the pane is narrow.
+    const int legendLeft = std::max(2 + titleWidth + 10, w - legendWidth - 20);
+    l.legend = QRect(legendLeft, 2, std::max(0, std::min(legendWidth, w - legendLeft - 2)), 18);
     l.tree = QRect(0, 22, w, std::max(0, splitter - 26));
     l.listView = QRect(w - listViewWidth, splitter + 4, listViewWidth, 20);
     l.chartView = QRect(l.listView.left() - 4 - chartViewWidth, splitter + 4, chartViewWidth, 20);
