@@ -2,6 +2,7 @@
 
 #include "GeneralCalculateObj.h"
 #include "records/EntryItemData.h"
+#include "records/FilterDataListCtrl.h"
 #include "records/HybridDatabase.h"
 #include "records/HybridRecordset.h"
 #include "records/PersonItemData.h"
@@ -66,6 +67,8 @@ bool CDataDlg::Create(QWidget *parent)
     tree->AddColumn(5, QStringLiteral("Height"), CVxTreeListCtrl::AlignRight, 60);
     tree->AddColumn(6, QStringLiteral("BMI"), CVxTreeListCtrl::AlignRight, 60);
     m_treeFrame->setVisible(!m_filterMode);
+    m_filterList = new CFilterDataListCtrl(this);
+    m_filterList->SetMessageSink(&m_sink);
 
     m_contact = new CZovTableListCtrl(this);
     m_contact->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -115,6 +118,12 @@ bool CDataDlg::Create(QWidget *parent)
     if (ReadSettingDword(QLatin1String(SettingName::SHOWPERC), showPerc))
         m_showPercentiles = showPerc ? 1 : 0;
     m_showPercCheck->setChecked(m_showPercentiles);
+
+    if (m_filterMode)
+        m_filterList->ShowFilterList(1, 1);
+    else
+        m_filterList->hide();
+    connect(m_filterList, &QTreeWidget::currentItemChanged, this, [this] { OnFilterRowSelected(); });
 
     connect(m_standardCombo, &QComboBox::activated, this, &CDataDlg::OnStandardSelected);
     connect(m_chartView, &QRadioButton::clicked, this, &CDataDlg::OnViewChanged);
@@ -415,10 +424,48 @@ void CDataDlg::FillContactList()
     });
 }
 
+void CDataDlg::SelectFilterRow(int row)
+{
+    if (row < 0 || row >= m_filterList->GetItemCount())
+        return;
+    m_filterList->clearSelection();
+    m_filterList->setCurrentItem(m_filterList->topLevelItem(row));
+    m_filterList->SetItemSelected(row, true);
+    m_filterList->scrollToItem(m_filterList->topLevelItem(row));
+}
+
+void CDataDlg::OnFilterRowSelected()
+{
+    if (!m_filterMode)
+        return;
+    QTreeWidgetItem *current = m_filterList->currentItem();
+    const _TAGFILTERLISTDATA *row = current ? m_filterList->GetRowData(m_filterList->indexOfTopLevelItem(current)) : nullptr;
+    CVxTreeListCtrl *tree = Tree();
+    if (!row || !tree)
+        return;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = tree->topLevelItem(i);
+        CItemData *item = CVxTreeListCtrl::ItemOf(node);
+        if (!item || item->m_id != row->personId)
+            continue;
+        SelectNode(node);
+        for (int c = 0; c < node->childCount(); ++c) {
+            auto *entry = static_cast<CEntryItemData *>(CVxTreeListCtrl::ItemOf(node->child(c)));
+            if (entry && entry->m_entryId == row->entryId) {
+                SelectNode(node->child(c));
+                break;
+            }
+        }
+        return;
+    }
+}
+
 void CDataDlg::GoFirst()
 {
-    if (m_filterMode)
+    if (m_filterMode) {
+        SelectFilterRow(CDataDlgState::FilterFirst(m_filterList->GetItemCount()));
         return;
+    }
     CVxTreeListCtrl *tree = Tree();
     if (tree && tree->topLevelItemCount() > 0)
         SelectNode(tree->topLevelItem(0));
@@ -426,8 +473,10 @@ void CDataDlg::GoFirst()
 
 void CDataDlg::GoLast()
 {
-    if (m_filterMode)
+    if (m_filterMode) {
+        SelectFilterRow(CDataDlgState::FilterLast(m_filterList->GetItemCount()));
         return;
+    }
     CVxTreeListCtrl *tree = Tree();
     if (tree && tree->topLevelItemCount() > 0)
         SelectNode(tree->topLevelItem(tree->topLevelItemCount() - 1));
@@ -435,8 +484,11 @@ void CDataDlg::GoLast()
 
 void CDataDlg::GoNext()
 {
-    if (m_filterMode)
+    if (m_filterMode) {
+        const QList<int> rows = m_filterList->GetSelectedRows();
+        SelectFilterRow(CDataDlgState::FilterNext(m_filterList->GetItemCount(), rows.isEmpty() ? -1 : rows.last()));
         return;
+    }
     CVxTreeListCtrl *tree = Tree();
     QTreeWidgetItem *node = SelectedNode();
     if (!node) {
@@ -464,8 +516,12 @@ void CDataDlg::GoNext()
 
 void CDataDlg::GoPrevious()
 {
-    if (m_filterMode)
+    if (m_filterMode) {
+        const QList<int> rows = m_filterList->GetSelectedRows();
+        SelectFilterRow(
+            CDataDlgState::FilterPrevious(m_filterList->GetItemCount(), rows.isEmpty() ? -1 : rows.first()));
         return;
+    }
     CVxTreeListCtrl *tree = Tree();
     QTreeWidgetItem *node = SelectedNode();
     if (!node) {
@@ -493,8 +549,11 @@ void CDataDlg::GoPrevious()
 
 int CDataDlg::DeleteSelectedEntry()
 {
-    if (m_filterMode)
+    if (m_filterMode) {
+        m_filterList->DeleteSelectedRows();
+        m_filterList->viewport()->update();
         return 0;
+    }
     QTreeWidgetItem *node = SelectedNode();
     CItemData *item = node ? CVxTreeListCtrl::ItemOf(node) : nullptr;
     if (!item || !item->IsEntry() || !node->parent() || !m_database.IsOpen())
@@ -601,18 +660,37 @@ void CDataDlg::SetPaneColor(COLORREF color)
     update();
 }
 
-bool CDataDlg::ShowFilterResults(int, int)
+bool CDataDlg::ShowFilterResults(int on, int rebuild)
 {
-    m_sink.MessageBox(QStringLiteral("The record filter is not available yet."), MB_OK | MB_ICONINFORMATION);
-    return false;
+    if (!m_filterList || !m_filterList->ShowFilterList(on, rebuild))
+        return false;
+    m_filterMode = on ? 1 : 0;
+    m_treeFrame->setVisible(!m_filterMode);
+    m_filterList->setVisible(m_filterMode);
+    m_filterEnabled = m_filterList->GetFilterDefinition().m_bEnabled;
+    Layout();
+    return true;
 }
 
-void CDataDlg::OnFilterLookup(LPARAM) {}
-
-LRESULT CDataDlg::IsInFilter(WPARAM, LPARAM)
+CFilterDef &CDataDlg::GetFilterDefinition()
 {
-    // Without a filter every record counts as in it.
-    return 1;
+    return m_filterList->GetFilterDefinition();
+}
+
+CFilterResultArray &CDataDlg::GetFilterResults()
+{
+    return m_filterList->GetFilterResults();
+}
+
+void CDataDlg::OnFilterLookup(LPARAM lParam)
+{
+    if (m_filterList)
+        m_filterList->OnFilterLookup(lParam);
+}
+
+LRESULT CDataDlg::IsInFilter(WPARAM personId, LPARAM entryId)
+{
+    return m_filterList ? m_filterList->IsInFilter(long(personId), long(entryId)) : 0;
 }
 
 void CDataDlg::Layout()
@@ -625,6 +703,7 @@ void CDataDlg::Layout()
     m_title->setGeometry(l.title);
     m_legend->setGeometry(l.legend);
     m_treeFrame->setGeometry(l.tree);
+    m_filterList->setGeometry(l.tree);
     m_listView->setGeometry(l.listView);
     m_chartView->setGeometry(l.chartView);
     m_standardCombo->setGeometry(l.combo);
@@ -695,4 +774,5 @@ void CDataDlg::SaveSettings()
 {
     WriteSettingDword(QLatin1String(SettingName::CHARTTYPE), quint32(m_standardCombo->currentData().toInt()));
     WriteSettingDword(QLatin1String(SettingName::SHOWPERC), m_showPercCheck->isChecked() ? 1 : 0);
+    WriteSettingString(QLatin1String(SettingName::Filter), m_filterList->GetFilterDefinition().GetFilterString());
 }

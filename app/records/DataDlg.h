@@ -5,6 +5,7 @@
 // sends UWM_LOADRECORD to the view, which loads it into the entry pane.
 
 #include "records/DataDlgState.h"
+#include "records/FilterDef.h"
 
 #include <QString>
 #include <QWidget>
@@ -30,6 +31,7 @@ class CKpTaskbar;
 class CMessageSink;
 class CPersonItemData;
 class CRecordItemLoader;
+class CFilterDataListCtrl;
 class CVxTLFrame;
 class CVxTreeListCtrl;
 class CZovTableListCtrl;
@@ -71,6 +73,9 @@ public:
     void SetPaneColor(COLORREF color);
     // Filter mode on or off; false when the filter list could not be shown.
     bool ShowFilterResults(int on, int rebuild);
+    CFilterDef &GetFilterDefinition();
+    CFilterResultArray &GetFilterResults();
+    CFilterDataListCtrl *FilterList() const { return m_filterList; }
     void OnFilterLookup(LPARAM lParam);
     LRESULT IsInFilter(WPARAM personId, LPARAM entryId);
 
@@ -99,7 +104,7 @@ public:
     CPersonItemData *SelectedPerson() const;
     QTreeWidgetItem *SelectedNode() const;
     void Layout();
-    // Writes CHARTTYPE and SHOWPERC (also done when the pane is destroyed).
+    // Writes CHARTTYPE, SHOWPERC and Filter (also done when the pane is destroyed).
     void SaveSettings();
 
 protected:
@@ -120,6 +125,8 @@ private:
     void FillContactList();
     void SelectNode(QTreeWidgetItem *node);
     QTreeWidgetItem *PersonNode(QTreeWidgetItem *node) const;
+    void OnFilterRowSelected();
+    void SelectFilterRow(int row);
 
     CHybridDatabase &m_database;
     CGeneralCalculateObj &m_calculator;
@@ -139,6 +146,7 @@ private:
     CZovTableListCtrl *m_contact = nullptr;
     QComboBox *m_standardCombo = nullptr;
     CVxTLFrame *m_treeFrame = nullptr;
+    CFilterDataListCtrl *m_filterList = nullptr;
     CKpTaskbar *m_tabs = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_legend = nullptr;

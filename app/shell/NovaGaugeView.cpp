@@ -5,6 +5,7 @@
 #include "records/HybridDatabase.h"
 #include "records/PersonItemData.h"
 #include "records/VxTreeListCtrl.h"
+#include "records/FilterDlg.h"
 #include "shell/EntryPanePlaceholder.h"
 #include "shell/KpTaskbar.h"
 #include "shell/LoginDlg.h"
@@ -552,7 +553,10 @@ void CNovaGaugeView::OnSearch()
 
 void CNovaGaugeView::OnFilter()
 {
-    NotYetAvailable(QStringLiteral("The record filter"));
+    CFilterDlg dialog(&m_dataDlg.GetFilterDefinition(), &m_dataDlg.GetFilterResults(), m_app.m_database,
+                      m_app.m_calculator, m_app.Sink(), window());
+    if (m_runFilterDialog ? m_runFilterDialog(dialog) : dialog.exec() == QDialog::Accepted)
+        m_dataDlg.ShowFilterResults(1, 1);
 }
 
 void CNovaGaugeView::OnToggleFilter()

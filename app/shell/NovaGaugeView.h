@@ -18,6 +18,7 @@
 #include <memory>
 
 class CEntryPaneLink;
+class CFilterDlg;
 class CKpTaskbar;
 class CNovaGaugeApp;
 class QRubberBand;
@@ -75,6 +76,8 @@ public:
     // Replace the file dialogs (tests): the chosen path, empty when cancelled.
     std::function<QString(const QString &filter, const QString &extension)> m_askSaveFile;
     std::function<QString(const QString &filter, const QString &extension)> m_askOpenFile;
+    // Replaces running the filter dialog (tests): true when it closed with OK.
+    std::function<bool(CFilterDlg &)> m_runFilterDialog;
 
 protected:
     bool event(QEvent *event) override;

@@ -5,6 +5,7 @@
 
 #include "GeneralCalculateObj.h"
 #include "records/DataDlg.h"
+#include "records/FilterDlg.h"
 #include "records/PersonItemData.h"
 #include "records/VxTreeListCtrl.h"
 #include "shell/EntryPaneLink.h"
@@ -174,11 +175,17 @@ private slots:
         QCOMPARE(run.app->MainFrame()->geometry(),
                  CMainFrameState::Placement(true, kDefaultWinPos, true, kDefaultWinSize, screen.width(), screen.height()));
         // Every menu command runs without a database and without crashing.
+        bool filterShown = false;
+        run.View()->m_runFilterDialog = [&filterShown](CFilterDlg &) {
+            filterShown = true;
+            return false;
+        };
         for (int command : {ID_RECORD_FIRST, ID_RECORD_NEXT, ID_DELETE, ID_DELETE_ALL, ID_REFRESH, ID_FILTER,
                             ID_TOGGLE_FILTER, ID_CONVERSION, ID_ANALYZER, ID_CALCULATE, ID_ADD_ENTRY, ID_ADD_RECORD}) {
             run.app->MainFrame()->OnCommand(command);
         }
         QVERIFY(run.sink.Texts().contains(QStringLiteral("Please connect to a database.")));
+        QVERIFY(filterShown);
         run.Close();
     }
 
