@@ -171,6 +171,28 @@ int CFilterDataListCtrl::IsInFilter(long personId, long entryId) const
     return 0;
 }
 
+bool CFilterDataListCtrl::AnswerFilterMessage(CProgramMessageEvent &event)
+{
+    switch (event.Message()) {
+    case UWM_FILTERLOOKUP:
+        OnFilterLookup(event.LParam());
+        event.SetResult(0);
+        return true;
+    case UWM_ISINFILTER:
+        event.SetResult(IsInFilter(long(event.WParam()), long(event.LParam())));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CFilterDataListCtrl::event(QEvent *event)
+{
+    if (CProgramMessageEvent::MessageOf(event) != 0 && AnswerFilterMessage(*static_cast<CProgramMessageEvent *>(event)))
+        return true;
+    return CZovTableListCtrl::event(event);
+}
+
 QString CFilterDataListCtrl::CellText(const _TAGFILTERLISTDATA &row, int column)
 {
     switch (column) {

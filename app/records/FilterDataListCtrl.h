@@ -44,6 +44,10 @@ public:
     void OnFilterLookup(LPARAM lParam);
     // 1 when the entry is among the results, else 0.
     int IsInFilter(long personId, long entryId) const;
+    // Answers UWM_FILTERLOOKUP (lParam as OnFilterLookup) and UWM_ISINFILTER (wParam person
+    // id, lParam entry id; result IsInFilter) in `event`; false for any other message. The
+    // record pane can pass these two messages on with this; the list answers them itself too.
+    bool AnswerFilterMessage(CProgramMessageEvent &event);
 
     void CopySelection() { CopySelectedRows(); }
     void PrintList() { PrintAllRows(); }
@@ -64,6 +68,9 @@ public:
     static bool FindKeyDescending(const CFilterResultArray &rows, quint64 key);
 
     int m_nSortOrder = 1; // 1 descending, 0 ascending
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void Sort(int column);

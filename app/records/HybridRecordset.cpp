@@ -26,12 +26,26 @@ CHybridRecordset::~CHybridRecordset()
 
 int CHybridRecordset::Open(const QString &sql)
 {
-    return Open(sql, {});
+    Close();
+    m_prepared.reset();
+    if (!m_database || !m_database->IsOpen())
+        return 0;
+    // Statement text without placeholders goes to the engine as it stands (a '?' or ':' inside
+    // a quoted literal stays text).
+    m_prepared = std::make_unique<QSqlQuery>(m_database->Connection());
+    m_prepared->setForwardOnly(true);
+    m_sql.clear(); // nothing prepared to reuse
+    m_sqlDirect = sql;
+    m_bound = false;
+    m_values.clear();
+    m_query = m_prepared.get();
+    Run();
+    return 1;
 }
 
 int CHybridRecordset::Open(const QString &sql, const QVariantList &values)
 {
-    const bool samePrepared = m_prepared && m_sql == sql && m_database && m_database->IsOpen()
+    const bool samePrepared = m_bound && m_prepared && m_sql == sql && m_database && m_database->IsOpen()
                               && m_connection == m_database->Connection().connectionName();
     Close();
     if (!m_database || !m_database->IsOpen()) {
@@ -50,6 +64,7 @@ int CHybridRecordset::Open(const QString &sql, const QVariantList &values)
         m_sql = sql;
         m_connection = m_database->Connection().connectionName();
     }
+    m_bound = true;
     m_query = m_prepared.get();
     m_values.clear();
     for (const QVariant &v : values)
@@ -62,7 +77,8 @@ void CHybridRecordset::Run()
 {
     for (int i = 0; i < m_values.size(); ++i)
         m_query->bindValue(i, m_values[i]);
-    if (!m_query->exec()) {
+    const bool ran = m_bound ? m_query->exec() : m_query->exec(m_sqlDirect);
+    if (!ran) {
         const QString message = EngineMessage(m_query->lastError());
         m_query->finish();
         m_query = nullptr;

@@ -47,6 +47,8 @@ private:
     std::unique_ptr<QSqlQuery> m_prepared; // kept prepared while the statement text stays
     QString m_sql;
     QString m_connection;
+    QString m_sqlDirect; // the statement of an Open without values, for running it again
+    bool m_bound = false;
     QSqlQuery *m_query = nullptr;          // the open cursor (m_prepared), null when closed
     QVariantList m_values;
     long m_row = 0; // rows passed since the first

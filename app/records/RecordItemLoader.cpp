@@ -203,7 +203,8 @@ CEntryItemData *CRecordItemLoader::LoadEntry(const CPersonItemData &person, int 
 
 int CRecordItemLoader::LoadChartComments(CEntryItemData &entry)
 {
-    if (!m_database.IsOpen())
+    // Read once: an entry that holds comments already keeps them.
+    if (!m_database.IsOpen() || entry.GetChartCommentCount() > 0)
         return entry.GetChartCommentCount();
     CHybridRecordset rs(&m_database);
     rs.Open(QStringLiteral("select chart_id, comment from chart_data where personid = ? and entry_id = ?"),

@@ -36,7 +36,8 @@ public:
     // One stored entry of `person`, scored and with its nutrition texts, or null. The caller
     // owns it (links and inserts it).
     CEntryItemData *LoadEntry(const CPersonItemData &person, int entryId, int standard);
-    // Adds the entry's stored chart comments (at most seven); returns how many it holds.
+    // Adds the entry's stored chart comments (at most seven) unless it holds some already;
+    // returns how many it holds.
     int LoadChartComments(CEntryItemData &entry);
 
     // Scores and nutrition texts of one entry under `standard` (the CDC variant for 1), for

@@ -168,6 +168,28 @@ void CQWDraw::Line(const QPoint& from, const QPoint& to)
     m_painter.drawLine(from, to);
 }
 
+void CQWDraw::Polyline(const QPoint* points, int count)
+{
+    if (count < 2 || m_pen.style == CQWPen::Null)
+        return;
+    ApplyPen();
+    m_painter.drawPolyline(points, count);
+}
+
+void CQWDraw::Polygon(const QPoint* points, int count)
+{
+    if (count < 2)
+        return;
+    ApplyPen();
+    ApplyBrush();
+    m_painter.drawPolygon(points, count);
+}
+
+void CQWDraw::SetClipRect(const CQWRect& r)
+{
+    m_painter.setClipRect(r.ToQRect());
+}
+
 void CQWDraw::Rectangle(const CQWRect& r)
 {
     if (r.IsEmpty())
@@ -264,6 +286,17 @@ int CQWDraw::DrawText(const QString& text, const CQWRect& r, unsigned format)
     const QRect used = m_painter.boundingRect(box, flags, text);
     DrawTextAt(box, flags, text);
     return used.height();
+}
+
+CQWRect CQWDraw::MeasureText(const QString& text, const CQWRect& r, unsigned format) const
+{
+    if (text.isEmpty())
+        return CQWRect(r.left, r.top, r.left, r.top);
+    const QFontMetrics fm(QWToQFont(m_font), m_painter.device());
+    QRect box = r.ToQRect();
+    box.setWidth(std::max(1, box.width()));
+    box.setHeight(std::max(1, box.height()));
+    return CQWRect::FromQRect(fm.boundingRect(box, ToQtTextFlags(format), text));
 }
 
 void CQWDraw::SetIsotropicMapping(QSize windowExtent, QSize viewportExtent, QPoint viewportOrigin)

@@ -192,6 +192,15 @@ public:
     void Line(const QPoint& from, const QPoint& to);
     QPoint GetCurrentPosition() const { return m_position; }
 
+    // Joined line segments with the pen; a closed shape outlined with the pen and filled with
+    // the brush.
+    void Polyline(const QPoint* points, int count);
+    void Polygon(const QPoint* points, int count);
+
+    // Limits drawing to the rectangle (right and bottom outside) until the enclosing
+    // CQWStateGuard ends.
+    void SetClipRect(const CQWRect& r);
+
     // Outlined with the pen and filled with the brush, covering left..right-1, top..bottom-1.
     void Rectangle(const CQWRect& r);
     void Ellipse(const CQWRect& r);
@@ -208,6 +217,8 @@ public:
     void TextOut(int x, int y, const QString& text);
     // Text laid out in a rectangle with QW_DT_* formats; returns the height of the text.
     int DrawText(const QString& text, const CQWRect& r, unsigned format);
+    // The rectangle the text would take when laid out in r with the formats (nothing drawn).
+    CQWRect MeasureText(const QString& text, const CQWRect& r, unsigned format) const;
 
     // Isotropic mapping of a window of the given extent onto the viewport.
     void SetIsotropicMapping(QSize windowExtent, QSize viewportExtent, QPoint viewportOrigin);

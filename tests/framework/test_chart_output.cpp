@@ -255,4 +255,24 @@ TEST(Sample, FullBmiChartWithAPerson)
     EXPECT_EQ(QImage(path).size(), QSize(780, 1093));
 }
 
+// A girl in metric units, with more visits than the table holds, an age text and a long comment.
+TEST(Sample, GirlsChartInMetricUnits)
+{
+    CGrowthChart2TO20BMIObj chart;
+    chart.SetGender(2);
+    chart.SetUnit(0, 0);
+    chart.SetLastName(QStringLiteral("Okafor"));
+    chart.SetRecordIdStr(QStringLiteral("G-77"));
+    chart.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+    chart.LoadStandarCurveData();
+    for (int i = 0; i < 16; ++i)
+        chart.AddData(float(26 + 13.5 * i), float(12.5 + 3.4 * i), float(88 + 5.6 * i), -1, OleDate(2010 + i, 4, 2));
+    chart.SetAgeStr(0, QStringLiteral("2y 2m"));
+    chart.SetComments(1, QStringLiteral("a long comment that does not fit into its cell"));
+    chart.AddData(200, 90, 150, -1, OleDate(2027, 1, 1)); // BMI 40: on the top edge
+    chart.SetImageWidth(600);
+    const QImage image = chart.RenderImage();
+    ASSERT_TRUE(image.save(QStringLiteral(NG_TEST_BINARY_DIR "bmi_chart_sample_girl.png")));
+}
+
 } // namespace

@@ -172,6 +172,34 @@ TEST_F(Pixels, TextSitsOnAnOpaqueWhiteBoxUnlessTransparent)
     EXPECT_EQ(At(110, 10 + extent.height() - 1), QColor(255, 0, 0));
 }
 
+TEST_F(Pixels, PolygonClipAndMeasure)
+{
+    CQWRect measured;
+    {
+        QPainter p(&image);
+        CQWDraw dc(p);
+        {
+            CQWStateGuard guard(dc);
+            dc.SetClipRect(CQWRect(0, 0, 100, 120));
+            dc.SelectPen(CQWPen::SolidPen(QWRgb(0, 0, 0)));
+            dc.SelectBrush(CQWBrush::SolidBrush(QWRgb(0, 128, 0)));
+            const QPoint triangle[3] = {QPoint(80, 10), QPoint(140, 10), QPoint(80, 70)};
+            dc.Polygon(triangle, 3);
+        }
+        const QPoint zigzag[3] = {QPoint(10, 100), QPoint(20, 110), QPoint(30, 100)};
+        dc.Polyline(zigzag, 3);
+        CQWFont f;
+        f.height = 20;
+        dc.SelectFont(f);
+        measured = dc.MeasureText(QStringLiteral("one\ntwo"), CQWRect(0, 0, 200, 100), QW_DT_LEFT);
+    }
+    EXPECT_EQ(At(90, 20), QColor(0, 128, 0));
+    EXPECT_EQ(At(105, 12), QColor(Qt::white)); // clipped away
+    EXPECT_EQ(At(20, 110), QColor(Qt::black));
+    EXPECT_EQ(measured.top, 0);
+    EXPECT_NEAR(measured.Height(), 40, 2); // two lines of a 20-pixel cell
+}
+
 TEST(Font, CellHeightIsAscentPlusDescent)
 {
     for (int h : {10, 14, 23, 48}) {

@@ -315,3 +315,25 @@ TEST_F(DatabaseSuite, FieldLabelsAndTables)
     EXPECT_EQ(rs.GetLong(0), 3);
     EXPECT_EQ(rs.GetString(1), QStringLiteral("Doctor's name"));
 }
+
+TEST_F(DatabaseSuite, QuotedLiteralsWithPlaceholderCharactersStayText)
+{
+    // Statement text the program composes itself (quotes doubled) may hold '?' and ':' inside
+    // its literals; they are not placeholders.
+    m_db.ExecuteSQL(QStringLiteral("insert into persons (personid, fname, lname) values (0, 'what? O''Neil', 'a:b :c')"));
+    CHybridRecordset rs(&m_db);
+    rs.Open(QStringLiteral("select fname, lname from persons where fname = 'what? O''Neil' and lname = 'a:b :c'"));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetString(0), QStringLiteral("what? O'Neil"));
+    EXPECT_EQ(rs.GetString(1), QStringLiteral("a:b :c"));
+    EXPECT_EQ(rs.GetRecordCount(), 1);
+    EXPECT_EQ(rs.GetString(1), QStringLiteral("a:b :c"));
+}
+
+TEST_F(DatabaseSuite, IdentifiersStayBelow65536)
+{
+    EXPECT_THROW(InsertPerson(65536, QStringLiteral("Too far")), CDBException);
+    InsertPerson(65535, QStringLiteral("Last"));
+    EXPECT_THROW(InsertEntry(65535, 65536), CDBException);
+    EXPECT_EQ(Count(m_db, QStringLiteral("records")), 0);
+}

@@ -579,6 +579,12 @@ TEST(FilterList, KeysOfLargeIdsDoNotCollide)
     EXPECT_EQ(list.IsInFilter(5, 4), 0);
     EXPECT_EQ(list.GetRowKey(0), CFilterDataListCtrl::RowKey(5, 65540)); // the largest first
     EXPECT_EQ(list.GetRowKey(9), quint64(0));
+    // The same through the program messages the export sends.
+    list.OnFilterLookup(1);
+    EXPECT_EQ(SendProgramMessage(&list, UWM_FILTERLOOKUP, 0, 0), 0);
+    EXPECT_EQ(SendProgramMessage(&list, UWM_ISINFILTER, 70000, 3), 1);
+    EXPECT_EQ(SendProgramMessage(&list, UWM_ISINFILTER, 4464, 3), 0);
+    EXPECT_EQ(S(list.GetCellText(0, 0)), "c"); // in key order now
     EXPECT_EQ(S(list.GetCellText(9, 0)), "");
 }
 

@@ -478,6 +478,7 @@ TEST_F(ItemsLoading, ChartCommentsAtMostSeven)
                                              "values (1, 3, 1, 'other entry')"));
     CRecordItemLoader loader(m_fixture.Db(), m_calculator);
     EXPECT_EQ(loader.LoadChartComments(*entry), 7);
+    EXPECT_EQ(loader.LoadChartComments(*entry), 7);
     ASSERT_NE(entry->FindChartComment(1), nullptr);
     EXPECT_EQ(entry->FindChartComment(1)->comment.left(4), QStringLiteral("it's"));
 }

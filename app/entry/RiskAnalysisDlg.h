@@ -1,0 +1,53 @@
+#pragma once
+// "Find out risk of having a heart attack": the ATP III risk factors as a check list, the
+// ten-year risk score and, on Calculate, the factor count and the risk category. The caller
+// sets the risk score and the factor mask in State() and runs the dialog modally.
+
+#include "entry/RiskAnalysisState.h"
+
+#include <QDialog>
+
+class CMessageSink;
+class QLineEdit;
+class QTreeWidget;
+
+class CRiskAnalysisDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    enum { IDD = 146, IDC_LIST = 1082, IDC_SCORE = 1083, IDC_CATEGORY = 1084, IDC_COUNT = 1085,
+           IDC_CALCULATE = 1086, IDC_HELP = 1073 };
+
+    // The sink reports a help program that cannot start; the folder is the program's.
+    explicit CRiskAnalysisDlg(QWidget *parent = nullptr, CMessageSink *sink = nullptr,
+                              const QString &programFolder = QString());
+    ~CRiskAnalysisDlg() override;
+
+    CRiskAnalysisState &State() { return m_state; }
+
+    QTreeWidget *FactorList() const { return m_list; }
+    QLineEdit *ScoreEdit() const { return m_score; }
+    QLineEdit *CategoryEdit() const { return m_category; }
+    QLineEdit *CountEdit() const { return m_count; }
+
+    void StateToControls();
+    void ControlsToState();
+
+public slots:
+    void OnCalculate();
+    void OnHelp();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    CRiskAnalysisState m_state;
+    CMessageSink *m_sink;
+    CMessageSink *m_ownSink = nullptr;
+    QString m_programFolder;
+    bool m_opened = false;
+    QTreeWidget *m_list;
+    QLineEdit *m_score;
+    QLineEdit *m_category;
+    QLineEdit *m_count;
+};
