@@ -8,6 +8,22 @@ macro(ng_sources var)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
 endmacro()
 
+# ng_moc_follows_sources(<target> <sources...>): incremental automoc does not notice a
+# Q_OBJECT header that a re-glob adds (its step depends only on the headers it saw last),
+# so when a folder's source list changes its moc step is made to run again.
+function(ng_moc_follows_sources target)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(REPLACE ";" "\n" content "${ARGN}")
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # ng_add_tests(LIBS <libs...> [QT]): one test executable per test_*.cpp of the folder.
 # GoogleTest by default; QT makes QtTest executables (tst_*.cpp files use QTEST_MAIN).
 # Every test runs headless with the generated data folder and the folder's fixtures.
@@ -22,6 +38,7 @@ function(ng_add_tests)
     get_filename_component(name ${src} NAME_WE)
     set(target ${area}_${name})
     add_executable(${target} ${src} ${helpers})
+    ng_moc_follows_sources(${target} ${src} ${helpers})
     target_compile_options(${target} PRIVATE ${NG_WARNINGS})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${target} PRIVATE

@@ -28,8 +28,13 @@ bool CVxTLFrame::CreateOnPlaceholder(QWidget *placeholder)
     return true;
 }
 
+QObject *CVxTLFrame::MessageTarget() const
+{
+    return m_target ? m_target.data() : parentWidget();
+}
+
 void CVxTLFrame::OnNodeSelected(QTreeWidgetItem *node, CItemData *item)
 {
-    SendProgramMessage(parentWidget(), UWM_TREESELCHANGED, reinterpret_cast<WPARAM>(node),
+    SendProgramMessage(MessageTarget(), UWM_TREESELCHANGED, reinterpret_cast<WPARAM>(node),
                        reinterpret_cast<LPARAM>(item));
 }

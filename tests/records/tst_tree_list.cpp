@@ -328,6 +328,13 @@ void TestTreeList::selectionIsReportedToParent()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 450, row.center().y()));
     QCOMPARE(parent.nodes, (QList<QTreeWidgetItem *>{person, entry}));
     QCOMPARE(parent.items, (QList<CItemData *>{personItem, entryItem}));
+
+    // Another receiver takes the messages once named.
+    CMessageReceiver target;
+    frame->SetMessageTarget(&target);
+    tree->setCurrentItem(person);
+    QCOMPARE(target.nodes, (QList<QTreeWidgetItem *>{person}));
+    QCOMPARE(parent.nodes.size(), 2);
 }
 
 void TestTreeList::deletingNodesReportsNothingAndUnlinks()

@@ -63,16 +63,16 @@ WEEKLY_HEADER = "WHOWeeklyTables.h"
 
 def who_rows(source, stem):
     """(key, L, M, S) text fields of one stem, in key order."""
-    spec = WHO_TABLES[stem]
-    kind, name = spec[0], spec[1]
+    origin = WHO_TABLES[stem]
+    kind, name = origin[0], origin[1]
     if kind == "txt":
-        key = spec[2]
+        key = origin[2]
         return [(r[key], r["L"], r["M"], r["S"]) for r in read_tsv_rows(source / MONTHLY / name)]
     if kind == "json":
-        key = spec[2]
+        key = origin[2]
         data = json.loads((source / JSON / name).read_text(encoding="utf-8"))
         return [(r[key].strip(), r["L"].strip(), r["M"].strip(), r["S"].strip()) for r in data]
-    sex, last = spec[2], spec[3]
+    sex, last = origin[2], origin[3]
     return [(r["age"], r["l"], r["m"], r["s"]) for r in read_tsv_rows(source / PLUS / name)
             if int(r["sex"]) == sex and float(r["age"]) <= last]
 

@@ -1,0 +1,155 @@
+#include "entry/Input10YearsWndState.h"
+
+#include "entry/HeartRisk.h"
+#include "entry/InputWndCommon.h"
+#include "shell/MessageSink.h"
+
+double CInput10YearsWndState::Factor(int bit)
+{
+    switch (bit) {
+    case TG: return kTriglycerides;
+    case GLUCOSE: return kGlucose;
+    default: return kCholesterol;
+    }
+}
+
+QString &CInput10YearsWndState::TextOf(int bit)
+{
+    switch (bit) {
+    case TG: return m_triglyceridesText;
+    case TCHL: return m_cholesterolText;
+    case HDL: return m_hdlText;
+    default: return m_glucoseText;
+    }
+}
+
+void CInput10YearsWndState::SetValueUnit(int bit, bool mmol)
+{
+    const bool was = IsMmol(bit);
+    if (mmol)
+        m_labUnitMask |= bit;
+    else
+        m_labUnitMask &= ~bit;
+    if (was == mmol)
+        return;
+    QString &text = TextOf(bit);
+    double v = 0;
+    if (text.isEmpty() || !InputText::ReadNumber(text, v))
+        return;
+    text = InputText::Fixed(mmol ? v / Factor(bit) : v * Factor(bit), 2);
+}
+
+void CInput10YearsWndState::ClearValues()
+{
+    for (QString *t : {&m_systolicText, &m_diastolicText, &m_glucoseText, &m_hdlText, &m_triglyceridesText,
+                       &m_cholesterolText})
+        t->clear();
+}
+
+bool CInput10YearsWndState::ValueInMgdl(const QString &text, int bit, double &mgdl) const
+{
+    double v = 0;
+    if (!InputText::ReadNumber(text, v))
+        return false;
+    mgdl = IsMmol(bit) ? v * Factor(bit) : v;
+    return true;
+}
+
+namespace {
+
+// A pressure text: empty gives 0; a whole number in 20..250 is taken; anything else shows
+// `message` and fails with the value 0.
+bool ReadPressure(const QString &text, const char *message, CMessageSink &sink, int &value)
+{
+    value = 0;
+    if (text.trimmed().isEmpty())
+        return true;
+    int v = 0;
+    if (InputText::ReadWholeNumber(text, v) && v >= 20 && v <= 250) {
+        value = v;
+        return true;
+    }
+    sink.MessageBox(QString::fromLatin1(message), MB_OK);
+    return false;
+}
+
+} // namespace
+
+int CInput10YearsWndState::ValidateAndCompute(CInputCalculator &calculator, CMessageSink &sink, double months,
+                                              double weightKg, double heightCm, double waistCm, int gender,
+                                              _TAGResultdata &results)
+{
+    Q_UNUSED(weightKg);
+    Q_UNUSED(waistCm);
+    CCDCChartTypeGuard cdc(calculator);
+    const double years = months / 12;
+
+    if (!ReadPressure(m_systolicText, "Systolic BP is out of range (20 - 250 mmHg).", sink, m_systolic))
+        return 0;
+    if (m_systolic > 0 && heightCm > 0) {
+        const double p = calculator.GetSBPPercentile(years <= 2, years, m_systolic, heightCm, gender);
+        if (p > 0) {
+            results.flags |= RESULT_SBP;
+            results.sbpPercentile = p;
+        }
+    }
+    if (!ReadPressure(m_diastolicText, "Diastolic BP is out of range (20 - 250 mmHg).", sink, m_diastolic))
+        return 0;
+    if (m_diastolic > 0 && heightCm > 0) {
+        const double p = calculator.GetDBPPercentile(years <= 2, years, m_diastolic, heightCm, gender);
+        if (p > 0) {
+            results.flags |= RESULT_DBP;
+            results.dbpPercentile = p;
+        }
+    }
+
+    _TAGHeartRiskdata risk;
+    risk.age = int(years);
+    risk.treated = m_treatment == 3 ? 0 : m_treatment;
+    risk.male = gender == 3 ? 0 : gender;
+    risk.smoker = m_smoker == 3 ? 0 : m_smoker;
+    risk.systolic = m_systolic;
+
+    // One lab value: empty gives -1 (and the risk default); else a number whose mg/dL
+    // value lies in 0..high; otherwise the message with the mg/dL value (or the text when
+    // it is no number at all) and failure.
+    auto readLab = [&](const QString &text, int bit, double high, const char *name, double &stored, double *forRisk) {
+        stored = -1;
+        if (text.trimmed().isEmpty())
+            return true;
+        double v = 0;
+        if (!InputText::ReadNumber(text, v)) {
+            sink.MessageBox(QStringLiteral("Invalid %1 value").arg(QString::fromLatin1(name)), MB_OK);
+            return false;
+        }
+        const double mgdl = IsMmol(bit) ? v * Factor(bit) : v;
+        if (mgdl < 0 || mgdl > high) {
+            sink.MessageBox(QStringLiteral("You enter %1 = %2 mg/dL, but it should be in the range of 0 - %3 mg/dL")
+                                .arg(QString::fromLatin1(name), InputText::Fixed(mgdl, 2), QString::number(high)),
+                            MB_OK);
+            return false;
+        }
+        stored = v;
+        if (forRisk)
+            *forRisk = mgdl;
+        return true;
+    };
+
+    risk.hdl = 60;
+    if (!readLab(m_hdlText, HDL, 300, "HDL cholesterol", m_hdl, &risk.hdl))
+        return 0;
+    risk.totalCholesterol = 159;
+    if (!readLab(m_cholesterolText, TCHL, 300, "Total cholesterol", m_totalCholesterol, &risk.totalCholesterol))
+        return 0;
+    if (risk.age >= 20) {
+        int percent = 0;
+        HeartRiskPercent(risk, percent);
+        results.flags |= RESULT_RISK;
+        results.riskPercent = percent;
+    }
+    if (!readLab(m_triglyceridesText, TG, 1000, "Fasting triglycerides", m_triglycerides, nullptr))
+        return 0;
+    if (!readLab(m_glucoseText, GLUCOSE, 300, "Fasting glucose", m_glucose, nullptr))
+        return 0;
+    return 1;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// What the entry pane and its sections need of the calculator facade, the guard that keeps
+// the facade's growth standard across a CDC query, and the strict readers of typed numbers
+// and dates the pane's checks share.
+//
+// The pane talks to CInputCalculator only; CInputCalculatorAdapter forwards to the
+// program's facade (CGeneralCalculateObj) and tests may supply a fake.
+
+#include <QDate>
+#include <QString>
+
+class CEntryItemData;
+
+class CInputCalculator
+{
+public:
+    virtual ~CInputCalculator() = default;
+
+    virtual unsigned long GetChartType() const = 0;
+    virtual void SetChartType(unsigned long type) = 0;
+
+    // Each returns 1 with the z-score in `z`, or 0 for no result.
+    virtual int GetWeightZcodeForAge(double &z, double weight, double ageMonths, int sex) = 0;
+    virtual int GetHeightZcodeForAge(double &z, double height, double ageMonths, int sex) = 0;
+    virtual int GetHCZcodeForAge(double &z, double hc, double ageMonths, int sex) = 0;
+    virtual int GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex) = 0;
+    virtual int GetWeightZcodeForHeight(double &z, double weight, double length, double ageMonths, int sex) = 0;
+    // 0 to 100, or -1 for no result.
+    virtual double GetWaistPercentile(double waist, double ageMonths, int ethnic, int sex) = 0;
+    // Blood-pressure percentiles from the WHO member (`who`) or the CDC member.
+    virtual double GetSBPPercentile(bool who, double ageYears, double systolic, double height, int sex) = 0;
+    virtual double GetDBPPercentile(bool who, double ageYears, double diastolic, double height, int sex) = 0;
+    // The nutrition texts of an entry by the rules of `standard`.
+    virtual void EvaluateNutritionStatus(CEntryItemData *entry, int gender, int standard) = 0;
+};
+
+// Forwards to the facade. A template so that this folder does not depend on the facade's
+// header; instantiate it where the facade is known (the main view, the tests).
+template <class Facade, class Entry = CEntryItemData>
+class CInputCalculatorAdapter : public CInputCalculator
+{
+public:
+    explicit CInputCalculatorAdapter(Facade &facade) : m_facade(facade) {}
+
+    Facade &GetFacade() { return m_facade; }
+    unsigned long GetChartType() const override { return m_facade.GetChartType(); }
+    void SetChartType(unsigned long type) override { m_facade.SetChartType(type); }
+    int GetWeightZcodeForAge(double &z, double weight, double ageMonths, int sex) override
+    {
+        return m_facade.GetWeightZcodeForAge(z, weight, ageMonths, sex);
+    }
+    int GetHeightZcodeForAge(double &z, double height, double ageMonths, int sex) override
+    {
+        return m_facade.GetHeightZcodeForAge(z, height, ageMonths, sex);
+    }
+    int GetHCZcodeForAge(double &z, double hc, double ageMonths, int sex) override
+    {
+        return m_facade.GetHCZcodeForAge(z, hc, ageMonths, sex);
+    }
+    int GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex) override
+    {
+        return m_facade.GetBMIZcodeForAge(z, bmi, ageMonths, sex);
+    }
+    int GetWeightZcodeForHeight(double &z, double weight, double length, double ageMonths, int sex) override
+    {
+        return m_facade.GetWeightZcodeForHeight(z, weight, length, ageMonths, sex);
+    }
+    double GetWaistPercentile(double waist, double ageMonths, int ethnic, int sex) override
+    {
+        return m_facade.GetWaistPercentile(waist, ageMonths, ethnic, sex);
+    }
+    double GetSBPPercentile(bool who, double ageYears, double systolic, double height, int sex) override
+    {
+        return who ? m_facade.GetWHOCalObj()->GetSBPPercentile(ageYears, systolic, height, sex)
+                   : m_facade.GetCDCCalObj()->GetSBPPercentile(ageYears, systolic, height, sex);
+    }
+    double GetDBPPercentile(bool who, double ageYears, double diastolic, double height, int sex) override
+    {
+        return who ? m_facade.GetWHOCalObj()->GetDBPPercentile(ageYears, diastolic, height, sex)
+                   : m_facade.GetCDCCalObj()->GetDBPPercentile(ageYears, diastolic, height, sex);
+    }
+    void EvaluateNutritionStatus(CEntryItemData *entry, int gender, int standard) override
+    {
+        Entry::EvaluateNutritionStatus(m_facade, static_cast<Entry *>(entry), gender, standard);
+    }
+
+private:
+    Facade &m_facade;
+};
+
+// Notes the facade's growth standard, switches it to CDC (1) and puts the noted one back
+// when it goes out of scope, whichever way the caller returns.
+class CCDCChartTypeGuard
+{
+public:
+    explicit CCDCChartTypeGuard(CInputCalculator &calculator)
+        : m_calculator(calculator), m_saved(calculator.GetChartType())
+    {
+        m_calculator.SetChartType(1);
+    }
+    ~CCDCChartTypeGuard() { m_calculator.SetChartType(m_saved); }
+    CCDCChartTypeGuard(const CCDCChartTypeGuard &) = delete;
+    CCDCChartTypeGuard &operator=(const CCDCChartTypeGuard &) = delete;
+
+private:
+    CInputCalculator &m_calculator;
+    unsigned long m_saved;
+};
+
+namespace InputText {
+// The whole text (blanks around it allowed) as a finite decimal number, independent of the
+// user's locale; false for anything else ("12abc", "1,5", "", "nan").
+bool ReadNumber(const QString &text, double &value);
+// The same for a whole number.
+bool ReadWholeNumber(const QString &text, int &value);
+// A date typed month/day/year ("1/15/2010", "01/15/2010"); an invalid QDate otherwise.
+QDate ReadDate(const QString &text);
+// "%.2f" / "%.3f" / "%d" without the user's locale.
+QString Fixed(double value, int decimals);
+// The value as "%.2f" would store it.
+double Round2(double value);
+} // namespace InputText
