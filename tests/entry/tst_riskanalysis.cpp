@@ -1,7 +1,6 @@
 // The heart-attack risk analyser: the category table over score, count and the heart
 // disease row, the opening from score and factor mask, and the dialog's Calculate.
 #include "entry/RiskAnalysisDlg.h"
-#include "shell/MessageSink.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -69,8 +68,7 @@ void TestRiskAnalysis::openingChecksByMask()
 
 void TestRiskAnalysis::dialogCalculates()
 {
-    CRecordingMessageSink sink;
-    CRiskAnalysisDlg dialog(nullptr, &sink, QStringLiteral("/no/such/folder"));
+    CRiskAnalysisDlg dialog(nullptr, QStringLiteral("/no/such/folder"));
     dialog.State().m_riskScore = 12;
     dialog.State().m_factorMask = 1 | 2;
     dialog.show();
@@ -96,6 +94,8 @@ void TestRiskAnalysis::dialogCalculates()
     dialog.FactorList()->topLevelItem(6)->setCheckState(0, Qt::Checked);
     dialog.OnCalculate();
     QCOMPARE(dialog.CategoryEdit()->text(), QStringLiteral("I. Highest Risk"));
+    // No help program in that folder: nothing starts and nothing is shown.
+    QVERIFY(!dialog.OnHelp());
     dialog.close();
 }
 
