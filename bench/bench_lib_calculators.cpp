@@ -60,9 +60,12 @@ const std::vector<Entry> &Entries()
     return entries;
 }
 
-void BM_CdcWeightForAge(benchmark::State &state)
+// One z-score query an iteration, over the entries in turn; query(calc, entry, z) returns 1
+// when it found a result.
+template <typename Calculator, typename Query>
+void RunQueries(benchmark::State &state, Query query)
 {
-    CalculateObj calc;
+    Calculator calc;
     calc.SetDataPath(DataPath());
     const std::vector<Entry> &entries = Entries();
     std::size_t i = 0;
@@ -70,46 +73,37 @@ void BM_CdcWeightForAge(benchmark::State &state)
     for (auto _ : state) {
         const Entry &e = entries[i++ % entries.size()];
         double z = 0;
-        found += calc.GetWeightZcodeForAge(z, e.weight, e.ageMonths, e.sex);
+        found += query(calc, e, z);
         benchmark::DoNotOptimize(z);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["found"] = double(found) / double(state.iterations());
+}
+
+void BM_CdcWeightForAge(benchmark::State &state)
+{
+    RunQueries<CalculateObj>(state, [](const CalculateObj &calc, const Entry &e, double &z) {
+        return calc.GetWeightZcodeForAge(z, e.weight, e.ageMonths, e.sex);
+    });
 }
 BENCHMARK(BM_CdcWeightForAge);
 
 void BM_WhoWeightForAge(benchmark::State &state)
 {
-    CWHOCalculateObj calc;
-    calc.SetDataPath(DataPath());
-    const std::vector<Entry> &entries = Entries();
-    std::size_t i = 0;
-    int found = 0;
-    for (auto _ : state) {
-        const Entry &e = entries[i++ % entries.size()];
-        double z = 0;
+    RunQueries<CWHOCalculateObj>(state, [](const CWHOCalculateObj &calc, const Entry &e,
+                                           double &z) {
         // WHO weight-for-age ends at 120 months: fold the ages into 0 .. 120.
-        found += calc.GetWeightZcodeForAge(z, e.weight, e.ageMonths * 120 / 216, e.sex);
-        benchmark::DoNotOptimize(z);
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["found"] = double(found) / double(state.iterations());
+        return calc.GetWeightZcodeForAge(z, e.weight, e.ageMonths * 120 / 216, e.sex);
+    });
 }
 BENCHMARK(BM_WhoWeightForAge);
 
 void BM_WhoHeightForAge(benchmark::State &state)
 {
-    CWHOCalculateObj calc;
-    calc.SetDataPath(DataPath());
-    const std::vector<Entry> &entries = Entries();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Entry &e = entries[i++ % entries.size()];
-        double z = 0;
-        benchmark::DoNotOptimize(calc.GetHeightZcodeForAge(z, e.height, e.ageMonths, e.sex));
-        benchmark::DoNotOptimize(z);
-    }
-    state.SetItemsProcessed(state.iterations());
+    RunQueries<CWHOCalculateObj>(state, [](const CWHOCalculateObj &calc, const Entry &e,
+                                           double &z) {
+        return calc.GetHeightZcodeForAge(z, e.height, e.ageMonths, e.sex);
+    });
 }
 BENCHMARK(BM_WhoHeightForAge);
 
@@ -132,20 +126,27 @@ int ScoreEntry(const Calculator &calc, const CalculateObj &cdc, const Entry &e)
     return found;
 }
 
-void BM_BatchCdc10000(benchmark::State &state)
+// Scores every entry once an iteration.
+template <typename Calculator>
+void RunBatch(benchmark::State &state, const Calculator &calc, const CalculateObj &cdc)
 {
-    CalculateObj cdc;
-    cdc.SetDataPath(DataPath());
     const std::vector<Entry> &entries = Entries();
     int found = 0;
     for (auto _ : state) {
         found = 0;
         for (const Entry &e : entries)
-            found += ScoreEntry(cdc, cdc, e);
+            found += ScoreEntry(calc, cdc, e);
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(entries.size()));
     state.counters["results"] = found;
+}
+
+void BM_BatchCdc10000(benchmark::State &state)
+{
+    CalculateObj cdc;
+    cdc.SetDataPath(DataPath());
+    RunBatch(state, cdc, cdc);
 }
 BENCHMARK(BM_BatchCdc10000)->Unit(benchmark::kMillisecond);
 
@@ -155,16 +156,7 @@ void BM_BatchWho10000(benchmark::State &state)
     who.SetDataPath(DataPath());
     CalculateObj cdc;
     cdc.SetDataPath(DataPath());
-    const std::vector<Entry> &entries = Entries();
-    int found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (const Entry &e : entries)
-            found += ScoreEntry(who, cdc, e);
-        benchmark::DoNotOptimize(found);
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(entries.size()));
-    state.counters["results"] = found;
+    RunBatch(state, who, cdc);
 }
 BENCHMARK(BM_BatchWho10000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "CalculateObj.h"
 
+#include "LMSRows.h"
 #include "TableCache.h"
 
 #include <cmath>
@@ -12,20 +13,10 @@ public:
 
 namespace {
 
-bool LoadLMSTable(const QString &path, CAGLMSDataList &table)
-{
-    return table.LoadDataFromFile(path);
-}
-
 // The age-keyed tables end at 240 months (the 2-to-20-year family) or 36 ("hcageinf").
 bool EndsAt240(const QString &stem)
 {
     return stem == u"wtage" || stem == u"statage" || stem == u"bmiage";
-}
-
-double Interpolate(double x, double x0, double x1, double v0, double v1)
-{
-    return v0 + (x - x0) / (x1 - x0) * (v1 - v0);
 }
 
 } // namespace
@@ -50,20 +41,14 @@ CalculateObj &CalculateObj::operator=(const CalculateObj &other)
 
 std::shared_ptr<const CAGLMSDataList> CalculateObj::LoadCalData(const QString &stem) const
 {
-    return m_tables->cache.Get<CAGLMSDataList>(DataFilePath(stem), LoadLMSTable);
+    return m_tables->cache.Get<CAGLMSDataList>(
+        DataFilePath(stem), qwc::LoadLMSTable<CAGLMSDataList>);
 }
 
 int CalculateObj::GetMLSForAge(const CAGLMSDataList &table, double x, int sex, double &M,
                                double &L, double &S)
 {
-    if (const _TAGAGLMSdata *row = table.FindLMSData(x, sex)) {
-        M = row->M;
-        L = row->L;
-        S = row->S;
-        return 1;
-    }
-    M = L = S = 0;
-    return 0;
+    return qwc::CopyMLS(table.FindLMSData(x, sex), M, L, S);
 }
 
 int CalculateObj::GetMLSForLength(const CAGLMSDataList &table, double x, int sex, double &M,
@@ -71,27 +56,6 @@ int CalculateObj::GetMLSForLength(const CAGLMSDataList &table, double x, int sex
 {
     return GetMLSForAge(table, x, sex, M, L, S);
 }
-
-namespace {
-
-// M, L, S at x from the rows x0 and x1 (or the row x itself when x0 == x1).
-template <typename Exact>
-int InterpolateMLS(Exact exact, double x, double x0, double x1, double &M, double &L, double &S)
-{
-    if (x0 == x1)
-        return exact(x0, M, L, S);
-    double m0, l0, s0, m1, l1, s1;
-    if (!exact(x0, m0, l0, s0) || !exact(x1, m1, l1, s1)) {
-        M = L = S = 0;
-        return 0;
-    }
-    M = Interpolate(x, x0, x1, m0, m1);
-    L = Interpolate(x, x0, x1, l0, l1);
-    S = Interpolate(x, x0, x1, s0, s1);
-    return 1;
-}
-
-} // namespace
 
 int CalculateObj::GetAdjMLSForAge(const CAGLMSDataList &table, const QString &stem, double age,
                                   int sex, double &M, double &L, double &S)
@@ -122,7 +86,7 @@ int CalculateObj::GetAdjMLSForAge(const CAGLMSDataList &table, const QString &st
     auto exact = [&](double x, double &m, double &l, double &s) {
         return GetMLSForAge(table, x, sex, m, l, s);
     };
-    return InterpolateMLS(exact, age, x0, x1, M, L, S);
+    return qwc::InterpolateMLS(exact, age, x0, x1, M, L, S);
 }
 
 int CalculateObj::GetAdjMLSForLength(const CAGLMSDataList &table, double firstRow, double length,
@@ -142,7 +106,7 @@ int CalculateObj::GetAdjMLSForLength(const CAGLMSDataList &table, double firstRo
     auto exact = [&](double x, double &m, double &l, double &s) {
         return GetMLSForLength(table, x, sex, m, l, s);
     };
-    return InterpolateMLS(exact, length, x0, x1, M, L, S);
+    return qwc::InterpolateMLS(exact, length, x0, x1, M, L, S);
 }
 
 int CalculateObj::ZscoreForAge(double &z, const QString &stem, double value, double ageMonths,
@@ -210,34 +174,31 @@ int CalculateObj::GetWeightZcodeForHeight(double &z, double weightKg, double hei
 
 double CalculateObj::GetWeightPercentileForAge(double weightKg, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetWeightZcodeForAge(z, weightKg, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(
+        *this, &CalculateObj::GetWeightZcodeForAge, weightKg, ageMonths, sex);
 }
 
 double CalculateObj::GetHeightPercentileForAge(double heightCm, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetHeightZcodeForAge(z, heightCm, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(
+        *this, &CalculateObj::GetHeightZcodeForAge, heightCm, ageMonths, sex);
 }
 
 double CalculateObj::GetBMIPercentileForAge(double bmi, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetBMIZcodeForAge(z, bmi, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CalculateObj::GetBMIZcodeForAge, bmi, ageMonths, sex);
 }
 
 double CalculateObj::GetHCPercentileForAge(double headCm, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetHCZcodeForAge(z, headCm, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CalculateObj::GetHCZcodeForAge, headCm, ageMonths, sex);
 }
 
 double CalculateObj::GetWeightPercentileForHeight(double weightKg, double heightCm,
                                                   double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetWeightZcodeForHeight(z, weightKg, heightCm, ageMonths, sex) ? GetPercentileFromZ(z)
-                                                                          : -1;
+    return qwc::PercentileOfZcode(
+        *this, &CalculateObj::GetWeightZcodeForHeight, weightKg, heightCm, ageMonths, sex);
 }
 
 int CalculateObj::GetHeightZscoreForBP(double &z, double heightCm, double ageMonths,

@@ -4,6 +4,29 @@
 
 #include <algorithm>
 
+namespace {
+
+// Replaces the list's records with one a data line of the file, its fields read by readRow;
+// false (the list left empty) when the file cannot be read.
+template <typename Row, typename List, typename ReadRow>
+bool LoadRows(List &list, const QString &path, ReadRow readRow)
+{
+    list.RemoveAll();
+    qwc::CReferenceLineReader reader(path);
+    if (!reader.IsOpen())
+        return false;
+    QStringView line;
+    while (reader.NextLine(line)) {
+        qwc::CFieldCursor fields(line);
+        Row row;
+        readRow(fields, row);
+        list.Add(&row);
+    }
+    return true;
+}
+
+} // namespace
+
 void CCOMMENTDataList::SortByAge(int ascending)
 {
     // Insertion before the first element of equal or greater (smaller) age puts the later of
@@ -29,21 +52,12 @@ _TAGWHOLMSdata *CWHOLMSDataList::FindLMSData(double key) const
 
 bool CWHOLMSDataList::LoadDataFromFile(const QString &path)
 {
-    RemoveAll();
-    qwc::CReferenceLineReader reader(path);
-    if (!reader.IsOpen())
-        return false;
-    QStringView line;
-    while (reader.NextLine(line)) {
-        qwc::CFieldCursor fields(line);
-        _TAGWHOLMSdata row;
+    return LoadRows<_TAGWHOLMSdata>(*this, path, [](qwc::CFieldCursor &fields, auto &row) {
         row.key = fields.NextDouble();
         row.L = fields.NextDouble();
         row.M = fields.NextDouble();
         row.S = fields.NextDouble();
-        Add(&row);
-    }
-    return true;
+    });
 }
 
 _TAGAGLMSdata *CAGLMSDataList::FindLMSData(double x, int sex) const
@@ -57,20 +71,11 @@ _TAGAGLMSdata *CAGLMSDataList::FindLMSData(double x, int sex) const
 
 bool CAGLMSDataList::LoadDataFromFile(const QString &path)
 {
-    RemoveAll();
-    qwc::CReferenceLineReader reader(path);
-    if (!reader.IsOpen())
-        return false;
-    QStringView line;
-    while (reader.NextLine(line)) {
-        qwc::CFieldCursor fields(line);
-        _TAGAGLMSdata row;
+    return LoadRows<_TAGAGLMSdata>(*this, path, [](qwc::CFieldCursor &fields, auto &row) {
         row.x = fields.NextDouble();
         row.sex = fields.NextInt();
         row.M = fields.NextDouble();
         row.L = fields.NextDouble();
         row.S = fields.NextDouble();
-        Add(&row);
-    }
-    return true;
+    });
 }

@@ -1,5 +1,6 @@
 #include "WHOCalculateObj.h"
 
+#include "LMSRows.h"
 #include "TableCache.h"
 #include "WHOWeeklyTables.h"
 
@@ -69,31 +70,6 @@ void ReadWeek(const ngwho::WeeklyLMS (&table)[ngwho::kWeeklyRows], int week, dou
     S = row.S;
 }
 
-double Interpolate(double x, double x0, double x1, double v0, double v1)
-{
-    return v0 + (x - x0) / (x1 - x0) * (v1 - v0);
-}
-
-// M, L, S at x from the rows x0 and x1, each interpolated on its own.
-template <typename Exact>
-int InterpolateMLS(Exact exact, double x, double x0, double x1, double &M, double &L, double &S)
-{
-    double m0, l0, s0, m1, l1, s1;
-    if (!exact(x0, m0, l0, s0) || !exact(x1, m1, l1, s1)) {
-        M = L = S = 0;
-        return 0;
-    }
-    M = Interpolate(x, x0, x1, m0, m1);
-    L = Interpolate(x, x0, x1, l0, l1);
-    S = Interpolate(x, x0, x1, s0, s1);
-    return 1;
-}
-
-bool LoadLMSTable(const QString &path, CWHOLMSDataList &table)
-{
-    return table.LoadDataFromFile(path);
-}
-
 // Beyond any table's rows; keeps whole numbers of months and weeks within an int.
 constexpr double kBeyondEveryTable = 100000;
 
@@ -127,8 +103,8 @@ std::shared_ptr<const CWHOLMSDataList> CWHOCalculateObj::LoadCalData(int id) con
 {
     if (id < 0 || id >= kTableCount)
         return nullptr;
-    return m_tables->cache.Get<CWHOLMSDataList>(DataFilePath(QString::fromLatin1(kStems[id])),
-                                                LoadLMSTable);
+    return m_tables->cache.Get<CWHOLMSDataList>(
+        DataFilePath(QString::fromLatin1(kStems[id])), qwc::LoadLMSTable<CWHOLMSDataList>);
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -149,14 +125,7 @@ int CWHOCalculateObj::GetMLSForAge(const CWHOLMSDataList &table, int month, doub
 int CWHOCalculateObj::GetMLSForLength(const CWHOLMSDataList &table, double cm, double &M,
                                       double &L, double &S)
 {
-    if (const _TAGWHOLMSdata *row = table.FindLMSData(cm)) {
-        M = row->M;
-        L = row->L;
-        S = row->S;
-        return 1;
-    }
-    M = L = S = 0;
-    return 0;
+    return qwc::CopyMLS(table.FindLMSData(cm), M, L, S);
 }
 
 int CWHOCalculateObj::GetAdjMLSForAge(const CWHOLMSDataList &table, double ageMonths, double &M,
@@ -170,7 +139,7 @@ int CWHOCalculateObj::GetAdjMLSForAge(const CWHOLMSDataList &table, double ageMo
     auto exact = [&table](double x, double &m, double &l, double &s) {
         return GetMLSForAge(table, static_cast<int>(x), m, l, s);
     };
-    return InterpolateMLS(exact, ageMonths, n0, n1, M, L, S);
+    return qwc::InterpolateMLS(exact, ageMonths, n0, n1, M, L, S);
 }
 
 int CWHOCalculateObj::GetAdjMLSForLength(const CWHOLMSDataList &table, double cm, double &M,
@@ -186,8 +155,8 @@ int CWHOCalculateObj::GetAdjMLSForLength(const CWHOLMSDataList &table, double cm
         return GetMLSForLength(table, x, m, l, s);
     };
     if (cm < half)
-        return InterpolateMLS(exact, cm, n, half, M, L, S);
-    return InterpolateMLS(exact, cm, half, n + 1, M, L, S);
+        return qwc::InterpolateMLS(exact, cm, n, half, M, L, S);
+    return qwc::InterpolateMLS(exact, cm, half, n + 1, M, L, S);
 }
 
 // ---- weekly tables ----------------------------------------------------------------------------
@@ -260,7 +229,7 @@ int CWHOCalculateObj::GetAdjMLSByWeek(int id, double weeks, double &M, double &L
     auto exact = [id](double x, double &m, double &l, double &s) {
         return GetMLSByWeek(id, static_cast<int>(x), m, l, s);
     };
-    return InterpolateMLS(exact, weeks, w0, w1, M, L, S);
+    return qwc::InterpolateMLS(exact, weeks, w0, w1, M, L, S);
 }
 
 // ---- z-scores ---------------------------------------------------------------------------------
@@ -381,49 +350,44 @@ int CWHOCalculateObj::GetHeightZscoreForBP(double &z, double heightCm, double ag
 
 double CWHOCalculateObj::GetWeightPercentileForAge(double weight, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetWeightZcodeForAge(z, weight, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(
+        *this, &CWHOCalculateObj::GetWeightZcodeForAge, weight, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetHeightPercentileForAge(double height, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetHeightZcodeForAge(z, height, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(
+        *this, &CWHOCalculateObj::GetHeightZcodeForAge, height, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetBMIPercentileForAge(double bmi, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetBMIZcodeForAge(z, bmi, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CWHOCalculateObj::GetBMIZcodeForAge, bmi, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetHCPercentileForAge(double hc, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetHCZcodeForAge(z, hc, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CWHOCalculateObj::GetHCZcodeForAge, hc, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetACPercentileForAge(double ac, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetACZcodeForAge(z, ac, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CWHOCalculateObj::GetACZcodeForAge, ac, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetSSPercentileForAge(double ss, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetSSZcodeForAge(z, ss, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CWHOCalculateObj::GetSSZcodeForAge, ss, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetTSPercentileForAge(double ts, double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetTSZcodeForAge(z, ts, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(*this, &CWHOCalculateObj::GetTSZcodeForAge, ts, ageMonths, sex);
 }
 
 double CWHOCalculateObj::GetWeightPercentileForHeight(double weight, double height,
                                                       double ageMonths, int sex) const
 {
-    double z = 0;
-    return GetWeightZcodeForHeight(z, weight, height, ageMonths, sex) ? GetPercentileFromZ(z) : -1;
+    return qwc::PercentileOfZcode(
+        *this, &CWHOCalculateObj::GetWeightZcodeForHeight, weight, height, ageMonths, sex);
 }

@@ -1,10 +1,7 @@
 // The polynomial curve calculators on fixture coefficient files with known polynomials:
 // reading, file names, evaluation with each class's end corrections and second fits, and the
 // percentile of a measurement on, between and beyond the curves.
-#include "AChCalObj.h"
-#include "CalculateObj.h"
-#include "ChartCalObj.h"
-#include "DownCalObj.h"
+#include "CurveFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +15,11 @@
 
 namespace {
 
-using Curve = std::array<double, 6>;
+using reftest::MakeCalObj;
+using reftest::NormalTable;
+using reftest::WriteText;
 
-void WriteText(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
+using Curve = std::array<double, 6>;
 
 void WriteCurves(const QString &path, const std::vector<Curve> &curves)
 {
@@ -35,35 +28,6 @@ void WriteCurves(const QString &path, const std::vector<Curve> &curves)
         for (double v : c)
             text += QByteArray::number(v, 'g', 17) + '\n';
     WriteText(path, text);
-}
-
-// The normal table of the generated data folder.
-CalculateObj &NormalTable()
-{
-    static CalculateObj calc = [] {
-        CalculateObj c;
-        c.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
-        return c;
-    }();
-    return calc;
-}
-
-std::unique_ptr<CChartCalObj> MakeCalObj(int id)
-{
-    switch (id) {
-    case 1: return std::make_unique<CDownCalBmi018>();
-    case 2: return std::make_unique<CDownCalHC018>();
-    case 3: return std::make_unique<CDownCalHC03>();
-    case 4: return std::make_unique<CDownCalHFA218>();
-    case 5: return std::make_unique<CDownCalLFA13>();
-    case 6: return std::make_unique<CDownCalWFA218>();
-    case 7: return std::make_unique<CDownCalWFA13>();
-    case 8: return std::make_unique<CAChCalBMI016>();
-    case 9: return std::make_unique<CAChCalH018>();
-    case 10: return std::make_unique<CAChCalHC018>();
-    case 11: return std::make_unique<CAChCalWFA016>();
-    }
-    return nullptr;
 }
 
 // Every coefficient file of the classes: folder, boys' name, girls' name.

@@ -1,7 +1,6 @@
 // The generated Down syndrome coefficient files, read by the real curve calculators, follow
 // the reference percentile curves they were fitted to.
-#include "CalculateObj.h"
-#include "DownCalObj.h"
+#include "CurveFixtures.h"
 #include "DownsReferenceSamples.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +14,10 @@
 
 namespace {
 
+// Only the Down syndrome classes (3 .. 7) have reference samples.
 std::unique_ptr<CChartCalObj> MakeDownsCalObj(int id)
 {
-    switch (id) {
-    case 3: return std::make_unique<CDownCalHC03>();
-    case 4: return std::make_unique<CDownCalHFA218>();
-    case 5: return std::make_unique<CDownCalLFA13>();
-    case 6: return std::make_unique<CDownCalWFA218>();
-    case 7: return std::make_unique<CDownCalWFA13>();
-    }
-    return nullptr;
+    return id >= 3 && id <= 7 ? reftest::MakeCalObj(id) : nullptr;
 }
 
 } // namespace
@@ -33,8 +26,6 @@ TEST(DownsFit, CurvesFollowTheReferenceWithinTwoPercentOfTheValueRange)
 {
     std::map<std::pair<int, int>, std::unique_ptr<CChartCalObj>> calculators;
     int checked = 0;
-    CalculateObj normal;
-    normal.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
     for (const DownsReferenceSample &s : kDownsReferenceSamples) {
         auto &calc = calculators[{s.classId, s.sex}];
         if (!calc) {
@@ -56,7 +47,7 @@ TEST(DownsFit, CurvesFollowTheReferenceWithinTwoPercentOfTheValueRange)
         ++checked;
         // The reference median reads as a middle percentile.
         if (s.curve == calc->GetMedianCurve()) {
-            const double p = calc->GetValuePercentile(s.age, s.value, &normal);
+            const double p = calc->GetValuePercentile(s.age, s.value, &reftest::NormalTable());
             EXPECT_GT(p, 35) << "class " << s.classId << " sex " << s.sex << " age " << s.age;
             EXPECT_LT(p, 65) << "class " << s.classId << " sex " << s.sex << " age " << s.age;
         }

@@ -1,8 +1,6 @@
 // The special-condition calculator: which curve calculator and which age each query reaches,
 // the reuse of a calculator, and a retry after a missing file.
-#include "AChCalObj.h"
-#include "CalculateObj.h"
-#include "DownCalObj.h"
+#include "CurveFixtures.h"
 #include "SpecialCalculateObj.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +13,19 @@
 
 namespace {
 
+using reftest::MakeCalObj;
+using reftest::NormalTable;
+
 void WriteCurves(const QString &path, double offset)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // Curve i: 0.3 + 0.1 i + offset + 0.1 t, within every class's value range at every age.
+    QByteArray text;
     for (int i = 0; i < 6; ++i) {
         const double c[6] = {0.3 + 0.1 * i + offset, 0.1, 0, 0, 0, 0};
         for (double v : c)
-            f.write(QByteArray::number(v, 'g', 17) + '\n');
+            text += QByteArray::number(v, 'g', 17) + '\n';
     }
+    reftest::WriteText(path, text);
 }
 
 const char *const kFiles[] = {
@@ -42,32 +42,6 @@ const char *const kFiles[] = {
     "achon/para_w_for_a_ach_male_0_16_2.txt", "achon/para_w_for_a_ach_female_0_16.txt",
     "achon/para_w_for_a_ach_female_0_16_2.txt",
 };
-
-CalculateObj &NormalTable()
-{
-    static CalculateObj calc = [] {
-        CalculateObj c;
-        c.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
-        return c;
-    }();
-    return calc;
-}
-
-std::unique_ptr<CChartCalObj> MakeCalObj(int id)
-{
-    switch (id) {
-    case 3: return std::make_unique<CDownCalHC03>();
-    case 4: return std::make_unique<CDownCalHFA218>();
-    case 5: return std::make_unique<CDownCalLFA13>();
-    case 6: return std::make_unique<CDownCalWFA218>();
-    case 7: return std::make_unique<CDownCalWFA13>();
-    case 8: return std::make_unique<CAChCalBMI016>();
-    case 9: return std::make_unique<CAChCalH018>();
-    case 10: return std::make_unique<CAChCalHC018>();
-    case 11: return std::make_unique<CAChCalWFA016>();
-    }
-    return nullptr;
-}
 
 class SpecialFolder
 {

@@ -1,0 +1,119 @@
+// "Calculate and Save" with the program's real calculator facade on the generated
+// reference tables: the CDC z-scores land in the results, the selected standard comes back
+// on every path, and the saved entry item gets its nutrition texts.
+#include "test_inputwnd_fixture.h"
+
+#include "GeneralCalculateObj.h"
+#include "entry/InputWndState.h"
+#include "records/EntryItemData.h"
+#include "records/PersonItemData.h"
+#include "shell/MessageSink.h"
+#include "shell/SettingsSandbox.h"
+#include "shell/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FacadeSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureCoreApplication();
+        ASSERT_TRUE(m_data.IsReady());
+        m_facade.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+        m_facade.SetChartType(CGeneralCalculateObj::kWHO);
+        m_pane.SetUnits(0, 0);
+        m_pane.m_birthday = QStringLiteral("1/1/2015");
+        m_pane.m_testDate = QStringLiteral("1/1/2020");
+        m_pane.m_gender = 0;
+        m_pane.m_cdc.m_weight = QStringLiteral("18");
+        m_pane.m_cdc.m_height = QStringLiteral("108");
+    }
+    int Save() { return m_pane.CalculateAndSave(m_data.Db(), m_adapter, m_sink, &m_view); }
+
+    CSettingsSandbox m_settings;
+    CInputTestDatabase m_data;
+    CGeneralCalculateObj m_facade;
+    CInputCalculatorAdapter<CGeneralCalculateObj> m_adapter{m_facade};
+    CRecordingMessageSink m_sink;
+    CMessageRecorder m_view;
+    CInputWndState m_pane;
+};
+
+TEST_F(FacadeSave, GrowthIsScoredAgainstCDCAndTheStandardComesBack)
+{
+    double whoBefore = 0;
+    ASSERT_EQ(m_facade.GetWeightZcodeForAge(whoBefore, 18, 1826 / 30.4375, 2), 1);
+    ASSERT_EQ(Save(), 1) << m_sink.Last().toStdString();
+    EXPECT_EQ(m_facade.GetChartType(), static_cast<unsigned long>(CGeneralCalculateObj::kWHO));
+    const _TAGResultdata &r = m_pane.m_results;
+    ASSERT_TRUE(r.Has(RESULT_WFA_Z | RESULT_HFA_Z | RESULT_BMI_Z)) << std::hex << r.flags;
+
+    const double months = 1826 / 30.4375;
+    CGeneralCalculateObj cdc;
+    cdc.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+    cdc.SetChartType(CGeneralCalculateObj::kCDC);
+    double z = 0;
+    ASSERT_EQ(cdc.GetWeightZcodeForAge(z, 18, months, 2), 1);
+    EXPECT_DOUBLE_EQ(r.wfaZ, z);
+    ASSERT_EQ(cdc.GetHeightZcodeForAge(z, 108, months, 2), 1);
+    EXPECT_DOUBLE_EQ(r.hfaZ, z);
+    ASSERT_EQ(cdc.GetBMIZcodeForAge(z, 18 / (1.08 * 1.08), months, 2), 1);
+    EXPECT_DOUBLE_EQ(r.bmiZ, z);
+
+    // The standard is the program's to store, not the save's.
+    quint32 stored = 0;
+    EXPECT_EQ(ReadSettingDword(QString::fromLatin1(SettingName::CHARTTYPE), stored), 0);
+
+    // The facade still answers with the WHO references.
+    double whoAfter = 0;
+    ASSERT_EQ(m_facade.GetWeightZcodeForAge(whoAfter, 18, months, 2), 1);
+    EXPECT_DOUBLE_EQ(whoAfter, whoBefore);
+}
+
+TEST_F(FacadeSave, RangeErrorsLeaveTheStandardSelected)
+{
+    for (auto edit : {+[](CInputWndState &p) { p.m_cdc.m_head = QStringLiteral("100.5"); },
+                      +[](CInputWndState &p) { p.m_blood.m_diastolicText = QStringLiteral("10"); },
+                      +[](CInputWndState &p) { p.m_blood.m_glucoseText = QStringLiteral("x"); }}) {
+        CInputWndState pane = m_pane;
+        edit(pane);
+        m_sink.Clear();
+        EXPECT_EQ(pane.CalculateAndSave(m_data.Db(), m_adapter, m_sink, &m_view), 0);
+        EXPECT_EQ(m_sink.Texts().size(), 1);
+        EXPECT_EQ(m_facade.GetChartType(), static_cast<unsigned long>(CGeneralCalculateObj::kWHO));
+    }
+    EXPECT_EQ(m_data.Count(QStringLiteral("select count(*) from records")), 0);
+}
+
+TEST_F(FacadeSave, SavedEntryItemGetsItsNutritionTexts)
+{
+    ASSERT_EQ(Save(), 1);
+    CPersonItemData person;
+    person.m_id = m_pane.m_personId;
+    person.m_gender = 0;
+    person.m_birthday = QDate(2015, 1, 1);
+    CEntryItemData entry;
+    entry.m_id = person.m_id;
+    entry.m_entryId = m_pane.m_entryId;
+    entry.SetAge(1826);
+    entry.m_testDate = QDate(2020, 1, 1);
+    entry.SetHeight(108);
+    entry.SetWeight(18);
+    // As the record list reads a row whose other measures were not given.
+    entry.m_headCircumference = entry.m_waist = entry.m_armCircumference = -1;
+    entry.m_subscapular = entry.m_triceps = -1;
+    entry.m_triglycerides = entry.m_hdl = entry.m_glucose = entry.m_totalCholesterol = -1;
+    ASSERT_EQ(m_pane.LoadRecord(&entry, &person, m_data.Db()), 1);
+    m_pane.m_cdc.m_weight = QStringLiteral("30"); // heavy for 5 years
+    ASSERT_EQ(Save(), 1) << m_sink.Last().toStdString();
+    EXPECT_EQ(entry.GetWeight(), 30);
+    EXPECT_FALSE(entry.GetStatusText().isEmpty());
+    EXPECT_TRUE(entry.m_results.Has(RESULT_BMI_Z));
+    EXPECT_EQ(m_facade.GetChartType(), static_cast<unsigned long>(CGeneralCalculateObj::kWHO));
+    EXPECT_EQ(m_data.Count(QStringLiteral("select count(*) from records")), 1);
+}
+
+} // namespace

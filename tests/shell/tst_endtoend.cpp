@@ -1,0 +1,198 @@
+// The program end to end, offscreen: start-up connects to a database file, the first person's
+// first entry reaches the entry pane, the report tab shows the report page, and the window
+// and pane settings written at close come back at the next start.
+#include "tst_endtoend_fixture.h"
+
+#include "GeneralCalculateObj.h"
+#include "records/DataDlg.h"
+#include "records/FilterDlg.h"
+#include "records/PersonItemData.h"
+#include "records/VxTreeListCtrl.h"
+#include "shell/EntryPaneLink.h"
+#include "shell/KpTaskbar.h"
+#include "shell/MainFrame.h"
+#include "shell/MainFrameState.h"
+#include "shell/MessageSink.h"
+#include "shell/NovaGaugeApp.h"
+#include "shell/NovaGaugeView.h"
+#include "shell/PasswordStore.h"
+#include "shell/SettingsSandbox.h"
+#include "shell/SettingsStore.h"
+
+#include "shell/ZovTableListCtrl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTextBrowser>
+#include <QScreen>
+#include <QtTest>
+#include "shell/LoginDlgState.h"
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        CRecordingMessageSink sink;
+        CMemoryPasswordStore passwords;
+        std::unique_ptr<CNovaGaugeApp> app;
+        int dialogs = 0;
+
+        CNovaGaugeView *View() const { return app->MainFrame()->View(); }
+        bool Start()
+        {
+            app = std::make_unique<CNovaGaugeApp>(&sink, &passwords);
+            app->m_runConnectDialog = [this](CLoginDlgState &) {
+                ++dialogs;
+                return int(IDCANCEL);
+            };
+            if (!app->InitInstance({QStringLiteral("NovaGauge")}))
+                return false;
+            return QTest::qWaitFor([this] { return View()->IsStartupDone(); }, 5000);
+        }
+        void Close()
+        {
+            app->MainFrame()->close();
+            app.reset();
+        }
+    };
+
+private slots:
+    void init()
+    {
+        m_sandbox = std::make_unique<CSettingsSandbox>();
+        m_dbPath = m_sandbox->Folder() + QStringLiteral("/fixture.db");
+        QString error;
+        QVERIFY2(MakeMainWindowFixture(m_dbPath, &error), qPrintable(error));
+        EnsureSettingsKey();
+        QCOMPARE(WriteSettingDword(QLatin1String(SettingName::STARTUP), PackSettingWords(1, 1)), 0L);
+        WriteSettingString(QLatin1String(SettingName::DATAFILE), m_dbPath);
+    }
+    void cleanup() { m_sandbox.reset(); }
+
+    void startConnectsAndLoadsTheFirstEntry()
+    {
+        Run run;
+        QVERIFY(run.Start());
+        CNovaGaugeView *view = run.View();
+        QVERIFY(run.app->m_database.IsOpen());
+        QCOMPARE(run.dialogs, 0);
+        QVERIFY2(run.sink.Texts().isEmpty(), qPrintable(run.sink.Texts().join(QLatin1Char('|'))));
+        QVERIFY(run.app->MainFrame()->windowTitle().contains(QStringLiteral("Connected to")));
+
+        CVxTreeListCtrl *tree = view->RecordList().Tree();
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QTreeWidgetItem *current = tree->currentItem();
+        QVERIFY(current);
+        QCOMPARE(current->parent(), tree->topLevelItem(0));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+        QCOMPARE(view->EntryPane()->GetFirstName(), QStringLiteral("Anna"));
+        QCOMPARE(view->EntryPane()->GetLastName(), QStringLiteral("Smith"));
+        QCOMPARE(view->EntryPane()->GetPersonId(), 0);
+        QVERIFY(view->EntryPane()->IsReportAvailable());
+        QVERIFY(view->HeaderPage()->toPlainText().contains(QStringLiteral("Anna Smith")));
+
+        // The shown result pane lists the person's entries.
+        CGenericDataDlg *pane = view->RecordList().CurrentPane();
+        QVERIFY(pane);
+        QCOMPARE(pane->GetTable()->GetItemCount(), 2);
+
+        // Report tab: the page of the loaded entry.
+        view->TabBar()->SetCurSel(1);
+        QVERIFY(view->ReportBrowser()->isVisible());
+        QVERIFY(!view->RecordList().isVisible());
+        QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("Anna Smith")));
+        bool checked = false;
+        QVERIFY(view->IsCommandEnabled(ID_FILE_SAVE, checked));
+
+        // Next walks to the second entry, then to the next person.
+        view->TabBar()->SetCurSel(0);
+        run.app->MainFrame()->OnCommand(ID_RECORD_NEXT);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0)->child(1));
+        run.app->MainFrame()->OnCommand(ID_RECORD_NEXT);
+        QCOMPARE(tree->currentItem()->parent(), tree->topLevelItem(1));
+        QCOMPARE(view->EntryPane()->GetFirstName(), QStringLiteral("Ben"));
+
+        // Calculate and Save says what it can do.
+        run.sink.Clear();
+        run.app->MainFrame()->OnCommand(ID_CALCULATE);
+        QCOMPARE(run.sink.Texts().size(), 1);
+
+        // A screenshot of the running window for a look.
+        QVERIFY(run.app->MainFrame()->grab().save(QStringLiteral(NG_TEST_BINARY_DIR "/mainwindow.png")));
+        run.Close();
+    }
+
+    void settingsWrittenAtCloseComeBack()
+    {
+        QRect geometry;
+        int splitter = 0;
+        {
+            Run run;
+            QVERIFY(run.Start());
+            run.app->MainFrame()->setGeometry(40, 60, 700, 500);
+            CNovaGaugeView *view = run.View();
+            view->SetSplitter(380);
+            view->LayoutPanes();
+            splitter = view->GetSplitter();
+            QComboBox *combo = view->RecordList().StandardCombo();
+            combo->setCurrentIndex(1);
+            emit combo->activated(1);
+            QCOMPARE(int(run.app->m_calculator.GetChartType()), 2);
+            view->RecordList().PercentileCheck()->click();
+            geometry = run.app->MainFrame()->geometry();
+            run.Close();
+        }
+        quint32 value = 0;
+        QVERIFY(ReadSettingDword(QLatin1String(SettingName::CHARTTYPE), value));
+        QCOMPARE(value, 2u);
+        QVERIFY(ReadSettingDword(QLatin1String(SettingName::SHOWPERC), value));
+        QCOMPARE(value, 1u);
+        QVERIFY(ReadSettingDword(QLatin1String(SettingName::WinSplit), value));
+        QCOMPARE(int(SettingHighWord(value)), splitter);
+
+        Run next;
+        QVERIFY(next.Start());
+        QCOMPARE(next.app->MainFrame()->geometry(), geometry);
+        QCOMPARE(next.View()->GetSplitter(), splitter);
+        QCOMPARE(int(next.app->m_calculator.GetChartType()), 2);
+        QCOMPARE(next.View()->RecordList().StandardCombo()->currentData().toInt(), 2);
+        QVERIFY(next.View()->RecordList().PercentileCheck()->isChecked());
+        next.Close();
+    }
+
+    void firstStartWithoutChoiceAsksAndStaysUnconnected()
+    {
+        m_sandbox = std::make_unique<CSettingsSandbox>();
+        Run run;
+        QVERIFY(run.Start());
+        QCOMPARE(run.dialogs, 1);
+        QVERIFY(!run.app->m_database.IsOpen());
+        // The defaults (10, 10, 1024 x 780), bounded by the largest window the screen allows.
+        const QSize screen = QGuiApplication::primaryScreen()->virtualSize();
+        QCOMPARE(run.app->MainFrame()->geometry(),
+                 CMainFrameState::Placement(true, kDefaultWinPos, true, kDefaultWinSize, screen.width(), screen.height()));
+        // Every menu command runs without a database and without crashing.
+        bool filterShown = false;
+        run.View()->m_runFilterDialog = [&filterShown](CFilterDlg &) {
+            filterShown = true;
+            return false;
+        };
+        for (int command : {ID_RECORD_FIRST, ID_RECORD_NEXT, ID_DELETE, ID_DELETE_ALL, ID_REFRESH, ID_FILTER,
+                            ID_TOGGLE_FILTER, ID_CONVERSION, ID_ANALYZER, ID_CALCULATE, ID_ADD_ENTRY, ID_ADD_RECORD}) {
+            run.app->MainFrame()->OnCommand(command);
+        }
+        QVERIFY(run.sink.Texts().contains(QStringLiteral("Please connect to a database.")));
+        QVERIFY(filterShown);
+        run.Close();
+    }
+
+private:
+    std::unique_ptr<CSettingsSandbox> m_sandbox;
+    QString m_dbPath;
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
