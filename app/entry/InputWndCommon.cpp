@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+double CInputCalculator::GetPercentileFromZ(double z)
+{
+    return 50.0 * std::erfc(-z / std::sqrt(2.0));
+}
+
 namespace InputText {
 
 bool ReadNumber(const QString &text, double &value)

@@ -32,6 +32,9 @@ public:
     virtual double GetDBPPercentile(bool who, double ageYears, double diastolic, double height, int sex) = 0;
     // The nutrition texts of an entry by the rules of `standard`.
     virtual void EvaluateNutritionStatus(CEntryItemData *entry, int gender, int standard) = 0;
+    // Percentile 0 to 100 of a z-score. The facade answers from its normal table; this
+    // body (the exact normal distribution) serves calculators without one.
+    virtual double GetPercentileFromZ(double z);
 };
 
 // Forwards to the facade. A template so that this folder does not depend on the facade's
@@ -83,6 +86,7 @@ public:
     {
         Entry::EvaluateNutritionStatus(m_facade, static_cast<Entry *>(entry), gender, standard);
     }
+    double GetPercentileFromZ(double z) override { return m_facade.GetPercentileFromZ(z); }
 
 private:
     Facade &m_facade;

@@ -517,3 +517,15 @@ QString CReportObj::GetAdultMetabolicCriteria()
 
     return count == 0 ? QString() : list;
 }
+
+bool WriteReportPage(CReportObj &report, const CReportPersonFields &fields)
+{
+    if (!report.OpenReport(fields.gender))
+        return false;
+    report.WritePersonalInformation(fields.identifier);
+    report.WritePersonalDetails(fields.ageText, fields.lastName, fields.firstName, fields.birthday, fields.testDate,
+                                fields.race, fields.smoker, fields.treatment);
+    report.m_months = fields.months;
+    report.WriteBody();
+    return report.IsWritten();
+}

@@ -113,3 +113,20 @@ private:
     bool m_written = false;
     bool m_failed = false;
 };
+
+// What the entry pane hands the writer for one report (its dialog fields as typed).
+struct CReportPersonFields
+{
+    int gender = 1;           // 1 male, 0 female, 3 unknown
+    QString identifier;
+    QString ageText;          // "%d days", "%.2f months" or "%.2f years"
+    QString lastName, firstName;
+    QString birthday, testDate, race;
+    int smoker = 3, treatment = 3; // 1 yes, 0 no, other unknown
+    double months = 0;        // 0 when there is no age
+};
+
+// The writing pass of the entry pane's report: opens the page for the gender, writes the
+// personal blocks, sets the age in months and writes the body. True when the page was
+// written completely (the report is then available for saving and printing).
+bool WriteReportPage(CReportObj &report, const CReportPersonFields &fields);

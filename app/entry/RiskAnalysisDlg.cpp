@@ -1,23 +1,21 @@
 #include "entry/RiskAnalysisDlg.h"
 
-#include "shell/MessageSink.h"
-#include "shell/SharedRoutines.h"
-
+#include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-CRiskAnalysisDlg::CRiskAnalysisDlg(QWidget *parent, CMessageSink *sink, const QString &programFolder)
-    : QDialog(parent), m_sink(sink), m_programFolder(programFolder)
+CRiskAnalysisDlg::CRiskAnalysisDlg(QWidget *parent, const QString &programFolder)
+    : QDialog(parent), m_programFolder(programFolder)
 {
-    if (!m_sink)
-        m_sink = m_ownSink = new CQtMessageSink;
     setWindowTitle(QStringLiteral("Find out risk of having a heart attack"));
 
     auto *layout = new QVBoxLayout(this);
@@ -70,10 +68,7 @@ CRiskAnalysisDlg::CRiskAnalysisDlg(QWidget *parent, CMessageSink *sink, const QS
     resize(700, 420);
 }
 
-CRiskAnalysisDlg::~CRiskAnalysisDlg()
-{
-    delete m_ownSink;
-}
+CRiskAnalysisDlg::~CRiskAnalysisDlg() = default;
 
 void CRiskAnalysisDlg::showEvent(QShowEvent *event)
 {
@@ -109,7 +104,8 @@ void CRiskAnalysisDlg::OnCalculate()
     StateToControls();
 }
 
-void CRiskAnalysisDlg::OnHelp()
+bool CRiskAnalysisDlg::OnHelp()
 {
-    StartHelp(QStringLiteral("-81"), *m_sink, m_programFolder);
+    const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    return QProcess::startDetached(QDir(folder).filePath(QStringLiteral("NGHelp")), {QStringLiteral("-81")});
 }

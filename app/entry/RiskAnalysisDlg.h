@@ -7,20 +7,18 @@
 
 #include <QDialog>
 
-class CMessageSink;
 class QLineEdit;
 class QTreeWidget;
 
 class CRiskAnalysisDlg : public QDialog
 {
-    Q_OBJECT
+    // No Q_OBJECT: plain function-pointer connections need no meta-object here.
 public:
     enum { IDD = 146, IDC_LIST = 1082, IDC_SCORE = 1083, IDC_CATEGORY = 1084, IDC_COUNT = 1085,
            IDC_CALCULATE = 1086, IDC_HELP = 1073 };
 
-    // The sink reports a help program that cannot start; the folder is the program's.
-    explicit CRiskAnalysisDlg(QWidget *parent = nullptr, CMessageSink *sink = nullptr,
-                              const QString &programFolder = QString());
+    // `programFolder` holds the help program (empty: the running program's folder).
+    explicit CRiskAnalysisDlg(QWidget *parent = nullptr, const QString &programFolder = QString());
     ~CRiskAnalysisDlg() override;
 
     CRiskAnalysisState &State() { return m_state; }
@@ -33,17 +31,17 @@ public:
     void StateToControls();
     void ControlsToState();
 
-public slots:
+public:
     void OnCalculate();
-    void OnHelp();
+    // Starts the help program on the analyser's topic; returns false when it cannot start
+    // (nothing is shown then).
+    bool OnHelp();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     CRiskAnalysisState m_state;
-    CMessageSink *m_sink;
-    CMessageSink *m_ownSink = nullptr;
     QString m_programFolder;
     bool m_opened = false;
     QTreeWidget *m_list;

@@ -1,5 +1,7 @@
 #include "AChCalObj.h"
 
+#include "PopulationCurves.h"
+
 #include <algorithm>
 
 namespace {
@@ -20,10 +22,9 @@ void CAChCalBMI016::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(0, 16);
     SetValueRange(5, 35);
-    ReadCoefficients(PopulationFile(dataPath, kAchon,
-                                    IsBoy() ? QStringLiteral("Para_bmi_for_a_ach_boy_0_16.txt")
-                                            : QStringLiteral("Para_bmi_for_a_ach_girl_0_16.txt")),
-                     3);
+    qwc::ReadPopulationCurves(*this, dataPath, kAchon,
+                              QStringLiteral("Para_bmi_for_a_ach_boy_0_16.txt"),
+                              QStringLiteral("Para_bmi_for_a_ach_girl_0_16.txt"), 3);
 }
 
 double CAChCalBMI016::EvalCurve(int curve, double t)
@@ -48,10 +49,9 @@ void CAChCalH018::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(0, 18);
     SetValueRange(30, 200);
-    ReadCoefficients(PopulationFile(dataPath, kAchon,
-                                    IsBoy() ? QStringLiteral("Para_h_for_a_ach_boy_0_18.txt")
-                                            : QStringLiteral("Para_h_for_a_ach_girl_0_18.txt")),
-                     6);
+    qwc::ReadPopulationCurves(*this, dataPath, kAchon,
+                              QStringLiteral("Para_h_for_a_ach_boy_0_18.txt"),
+                              QStringLiteral("Para_h_for_a_ach_girl_0_18.txt"), 6);
 }
 
 bool CAChCalH018::IsCurveDefined(int curve, double t)
@@ -106,10 +106,8 @@ void CAChCalHC018::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(0, 18);
     SetValueRange(25, 70);
-    ReadCoefficients(PopulationFile(dataPath, kAchon,
-                                    IsBoy() ? QStringLiteral("para_achon_boy_hc_0_18.txt")
-                                            : QStringLiteral("para_achon_girl_hc_0_18.txt")),
-                     6);
+    qwc::ReadPopulationCurves(*this, dataPath, kAchon, QStringLiteral("para_achon_boy_hc_0_18.txt"),
+                              QStringLiteral("para_achon_girl_hc_0_18.txt"), 6);
 }
 
 double CAChCalHC018::MapAge(double t)
@@ -145,11 +143,9 @@ void CAChCalWFA016::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(0, 16);
     SetValueRange(0, 60);
-    ReadCoefficients(
-        PopulationFile(dataPath, kAchon,
-                       IsBoy() ? QStringLiteral("para_w_for_a_ach_male_0_16.txt")
-                               : QStringLiteral("para_w_for_a_ach_female_0_16.txt")),
-        5);
+    qwc::ReadPopulationCurves(*this, dataPath, kAchon,
+                              QStringLiteral("para_w_for_a_ach_male_0_16.txt"),
+                              QStringLiteral("para_w_for_a_ach_female_0_16.txt"), 5);
 }
 
 bool CAChCalWFA016::Blends(int curve) const

@@ -1,5 +1,7 @@
 #include "DownCalObj.h"
 
+#include "PopulationCurves.h"
+
 namespace {
 
 const QString kDowns = QStringLiteral("downs");
@@ -23,10 +25,8 @@ void CDownCalHC03::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(0, 36);
     SetValueRange(25, 55);
-    ReadCoefficients(PopulationFile(dataPath, kDowns,
-                                    IsBoy() ? QStringLiteral("para_head_cir_boy_0_3.txt")
-                                            : QStringLiteral("para_head_cir_girl_0_3.txt")),
-                     3);
+    qwc::ReadPopulationCurves(*this, dataPath, kDowns, QStringLiteral("para_head_cir_boy_0_3.txt"),
+                              QStringLiteral("para_head_cir_girl_0_3.txt"), 3);
 }
 
 double CDownCalHC03::EvalCurve(int curve, double t)
@@ -60,10 +60,8 @@ void CDownCalHFA218::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(2, 18);
     SetValueRange(66.04, IsBoy() ? 165.1 : 162.56);
-    ReadCoefficients(PopulationFile(dataPath, kDowns,
-                                    IsBoy() ? QStringLiteral("para_hfa_2_18_boy.txt")
-                                            : QStringLiteral("para_hfa_2_18_girl.txt")),
-                     5);
+    qwc::ReadPopulationCurves(*this, dataPath, kDowns, QStringLiteral("para_hfa_2_18_boy.txt"),
+                              QStringLiteral("para_hfa_2_18_girl.txt"), 5);
 }
 
 double CDownCalHFA218::EvalCurve(int curve, double t)
@@ -97,10 +95,8 @@ void CDownCalLFA13::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(1, 36);
     SetValueRange(IsBoy() ? 40 : 47, 110);
-    ReadCoefficients(PopulationFile(dataPath, kDowns,
-                                    IsBoy() ? QStringLiteral("para_l_for_a_boy_13.txt")
-                                            : QStringLiteral("para_l_for_a_girl_13.txt")),
-                     5);
+    qwc::ReadPopulationCurves(*this, dataPath, kDowns, QStringLiteral("para_l_for_a_boy_13.txt"),
+                              QStringLiteral("para_l_for_a_girl_13.txt"), 5);
 }
 
 double CDownCalLFA13::EvalCurve(int curve, double t)
@@ -124,10 +120,8 @@ void CDownCalWFA218::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(2, 18);
     SetValueRange(0, IsBoy() ? 92.98636 : 72.57472);
-    ReadCoefficients(PopulationFile(dataPath, kDowns,
-                                    IsBoy() ? QStringLiteral("para_wfa_2_18_boy.txt")
-                                            : QStringLiteral("para_wfa_2_18_girl.txt")),
-                     5);
+    qwc::ReadPopulationCurves(*this, dataPath, kDowns, QStringLiteral("para_wfa_2_18_boy.txt"),
+                              QStringLiteral("para_wfa_2_18_girl.txt"), 5);
 }
 
 bool CDownCalWFA218::IsCurveDefined(int curve, double t)
@@ -170,10 +164,8 @@ void CDownCalWFA13::LoadCurveFile(const QString &dataPath)
 {
     SetAgeRange(1, 36);
     SetValueRange(2, IsBoy() ? 15 : 14);
-    ReadCoefficients(PopulationFile(dataPath, kDowns,
-                                    IsBoy() ? QStringLiteral("para_w_for_a_boy13.txt")
-                                            : QStringLiteral("para_w_for_a_girl_13.txt")),
-                     5);
+    qwc::ReadPopulationCurves(*this, dataPath, kDowns, QStringLiteral("para_w_for_a_boy13.txt"),
+                              QStringLiteral("para_w_for_a_girl_13.txt"), 5);
 }
 
 double CDownCalWFA13::GetCurvePercentile(int curve)

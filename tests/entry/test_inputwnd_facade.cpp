@@ -73,6 +73,15 @@ TEST_F(FacadeSave, GrowthIsScoredAgainstCDCAndTheStandardComesBack)
     EXPECT_DOUBLE_EQ(whoAfter, whoBefore);
 }
 
+TEST_F(FacadeSave, PercentilesComeFromTheFacadesNormalTable)
+{
+    for (double z : {-1.88, 0.0, 0.5, 2.33})
+        EXPECT_DOUBLE_EQ(m_adapter.GetPercentileFromZ(z), m_facade.GetPercentileFromZ(z)) << z;
+    CFakeInputCalculator fake;
+    EXPECT_NEAR(fake.GetPercentileFromZ(0), 50, 1e-12);
+    EXPECT_NEAR(fake.GetPercentileFromZ(1.0), 84.134, 1e-3);
+}
+
 TEST_F(FacadeSave, RangeErrorsLeaveTheStandardSelected)
 {
     for (auto edit : {+[](CInputWndState &p) { p.m_cdc.m_head = QStringLiteral("100.5"); },

@@ -48,6 +48,15 @@ inline std::unique_ptr<CChartCalObj> MakeCalObj(int id)
     return nullptr;
 }
 
+// Calculator `id` of that sex with the curves of the standard folder's population files read.
+inline std::unique_ptr<CChartCalObj> LoadedCalObj(int id, int sex, const QString &standardPath)
+{
+    auto calc = MakeCalObj(id);
+    calc->SetSex(sex);
+    calc->LoadCurveFile(standardPath);
+    return calc;
+}
+
 // The normal table of the generated data folder.
 inline CalculateObj &NormalTable()
 {

@@ -208,9 +208,7 @@ TEST_P(CurveEvaluation, KnownPolynomials)
 {
     const EvalRow &row = GetParam();
     CurveFolder folder;
-    auto calc = MakeCalObj(row.id);
-    calc->SetSex(row.sex);
-    calc->LoadCurveFile(folder.StandardPath());
+    auto calc = reftest::LoadedCalObj(row.id, row.sex, folder.StandardPath());
     EXPECT_NEAR(calc->EvalCurve(row.curve, row.t), row.expected, 1e-12);
     // The curve value is the normalised value scaled into the class's value range.
     const double age = calc->GetAgeMin() + row.t * (calc->GetAgeMax() - calc->GetAgeMin());
@@ -287,9 +285,7 @@ TEST_P(MissingSecondFit, GivesNoResultWhereItIsNeeded)
 {
     const MissingRow &row = GetParam();
     CurveFolder folder(row.secondCurves >= 0, std::max(row.secondCurves, 0));
-    auto calc = MakeCalObj(row.id);
-    calc->SetSex(row.sex);
-    calc->LoadCurveFile(folder.StandardPath());
+    auto calc = reftest::LoadedCalObj(row.id, row.sex, folder.StandardPath());
     const double age = calc->GetAgeMin() + row.t * (calc->GetAgeMax() - calc->GetAgeMin());
     if (row.defined) {
         EXPECT_NE(calc->GetCurveValue(row.curve, age), -1);

@@ -13,7 +13,6 @@
 
 namespace {
 
-using reftest::MakeCalObj;
 using reftest::NormalTable;
 
 void WriteCurves(const QString &path, double offset)
@@ -111,9 +110,7 @@ TEST_P(SpecialRouting, ReachesTheCalculatorAtItsAge)
             EXPECT_EQ(Ask(special, row.measure, 10, row.months, sex), -1);
             continue;
         }
-        auto expected = MakeCalObj(row.id);
-        expected->SetSex(sex);
-        expected->LoadCurveFile(folder.Standard());
+        auto expected = reftest::LoadedCalObj(row.id, sex, folder.Standard());
         const double median = expected->GetCurveValue(expected->GetMedianCurve(), row.x);
         ASSERT_NE(median, -1);
         EXPECT_EQ(Ask(special, row.measure, median, row.months, sex), 50) << "sex " << sex;
