@@ -630,7 +630,7 @@ void CNovaGaugeView::OnConversion()
 
 void CNovaGaugeView::OnAnalyzer()
 {
-    CRiskAnalysisDlg dialog(window(), &m_app.Sink(), m_app.m_strAppFolder);
+    CRiskAnalysisDlg dialog(window(), m_app.m_strAppFolder);
     int risk = 0;
     dialog.State().m_riskScore = m_entry->GetAnalyzerRisk(risk) ? risk : 0;
     dialog.State().m_factorMask = std::uint32_t(CNovaGaugeViewState::AnalyzerFactorMask(

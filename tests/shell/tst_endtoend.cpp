@@ -110,8 +110,10 @@ private slots:
         QVERIFY(view->ReportBrowser()->isVisible());
         QVERIFY(!view->RecordList().isVisible());
         // Until the report writer fills the page, the tab says that there is none.
-        if (QFileInfo::exists(view->EntryPane()->ReportPagePath()))
-            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("Anna")));
+        if (QFileInfo::exists(view->EntryPane()->ReportPagePath())) {
+            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("ID: A-1")));
+            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("3/1/2022")));
+        }
         else
             QCOMPARE(view->ReportBrowser()->toPlainText(), QStringLiteral("No report page has been written yet."));
         bool checked = false;
@@ -142,7 +144,8 @@ private slots:
         rs.Close();
         view->TabBar()->SetCurSel(1);
         if (QFileInfo::exists(view->EntryPane()->ReportPagePath()))
-            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("Ben")));
+            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("ID: B-2")));
+        QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("6/1/2024")));
         view->TabBar()->SetCurSel(0);
 
         // A screenshot of the running window for a look.
