@@ -8,13 +8,12 @@
 #include "entry/ZScoreSource.h"
 #include "records/EntryItemData.h"
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
-// The writer's calculator: the pane's z-score queries, and percentiles of z from the normal
-// distribution (the pane's calculator interface offers no percentile conversion).
+// The writer's calculator: the pane's z-score queries and its percentile conversion (the
+// facade's normal table, as every other percentile the program shows).
 class CPaneZScoreSource : public CZScoreSource
 {
 public:
@@ -40,7 +39,7 @@ public:
     {
         return m_calculator.GetWeightZcodeForHeight(z, weight, length, months, sex);
     }
-    double GetPercentileFromZ(double z) override { return 50.0 * std::erfc(-z / std::sqrt(2.0)); }
+    double GetPercentileFromZ(double z) override { return m_calculator.GetPercentileFromZ(z); }
 
 private:
     CInputCalculator &m_calculator;
