@@ -418,24 +418,11 @@ QString CReportObj::MetabolicTail()
     return GetAdultMetabolicCriteria();
 }
 
-QString CReportObj::GetChildMetabolicCriteria(int overweight)
+// Triglycerides, HDL and blood pressure read alike in the child and the adult list; returns how
+// many of them were measured.
+int CReportObj::AddLabCriteria(QString &list) const
 {
     int count = 0;
-    QString list = QString::fromUtf8(kCriteriaIntro);
-    if (ResultFlags() & RESULT_WAIST) {
-        ++count;
-        AddItem(list, m_results->waistPercentile >= 90,
-                "<li>Overweight: Waist greater than or equal 90th Percentile</li>",
-                "%s color = \"#FF8000\"><li><u>Overweight: Waist greater than or equal 90th Percentile</u></li></font>");
-    } else {
-        if (overweight)
-            ++count;
-        AddItem(list, overweight != 0, "<li>Overweight.</li>",
-                "%s color = \"#FF8000\"><li><u>Overweight: BMI-for-age > 95th percentile. </u></li></font>");
-    }
-
-    // Triglycerides, HDL, blood pressure and glucose are shared with the adult list; only the
-    // adult glucose item differs.
     const double triglycerides = (m_labUnitMask & 1) ? m_triglycerides * kTriglyceridesFactor : m_triglycerides;
     if (m_triglycerides > 1)
         ++count;
@@ -456,6 +443,29 @@ QString CReportObj::GetChildMetabolicCriteria(int overweight)
     AddItem(list, pressure && m_systolic >= 130 && m_diastolic >= 85,
             "<li>Blood pressure greater than or equal to systolic 130 mmHg and diastolic 85 mmHg.</li>",
             "%s color = \"#FF8000\"><li><u>Blood pressure greater than or equal to systolic 130 mmHg and diastolic 85 mmHg.</u></li></font>");
+
+    return count;
+}
+
+QString CReportObj::GetChildMetabolicCriteria(int overweight)
+{
+    int count = 0;
+    QString list = QString::fromUtf8(kCriteriaIntro);
+    if (ResultFlags() & RESULT_WAIST) {
+        ++count;
+        AddItem(list, m_results->waistPercentile >= 90,
+                "<li>Overweight: Waist greater than or equal 90th Percentile</li>",
+                "%s color = \"#FF8000\"><li><u>Overweight: Waist greater than or equal 90th Percentile</u></li></font>");
+    } else {
+        if (overweight)
+            ++count;
+        AddItem(list, overweight != 0, "<li>Overweight.</li>",
+                "%s color = \"#FF8000\"><li><u>Overweight: BMI-for-age > 95th percentile. </u></li></font>");
+    }
+
+    // Triglycerides, HDL, blood pressure and glucose are shared with the adult list; only the
+    // adult glucose item differs.
+    count += AddLabCriteria(list);
 
     const double glucose = (m_labUnitMask & 8) ? m_glucose * kGlucoseFactor : m_glucose;
     if (m_glucose > 1)
@@ -488,26 +498,7 @@ QString CReportObj::GetAdultMetabolicCriteria()
                 "%s color = \"#FF8000\"><li><u>Overweight: BMI greater than or equal to 25.0</u></li></font>");
     }
 
-    const double triglycerides = (m_labUnitMask & 1) ? m_triglycerides * kTriglyceridesFactor : m_triglycerides;
-    if (m_triglycerides > 1)
-        ++count;
-    AddItem(list, m_triglycerides > 1 && triglycerides >= 150,
-            "<li>Fasting blood triglycerides greater than or equal to 150 mg/dL.</li>",
-            "%s color = \"#FF8000\"><li><u>Fasting blood triglycerides greater than or equal to 150 mg/dL.</u></li></font>");
-
-    const double hdl = (m_labUnitMask & 4) ? m_hdl * kHDLFactor : m_hdl;
-    if (m_hdl > 1)
-        ++count;
-    AddItem(list, m_hdl > 1 && ((m_sex == 1 && hdl < 40) || (m_sex == 0 && hdl < 50)),
-            "<li>Blood HDL cholesterol: less than 40 mg/dL (men) or less than 50 mg/dL (women).</li>",
-            "%s color = \"#FF8000\"><li><u>Blood HDL cholesterol: less than 40 mg/dL (men) or less than 50 mg/dL (women).</u></li></font>");
-
-    const bool pressure = m_systolic > 0 && m_diastolic > 0;
-    if (pressure)
-        ++count;
-    AddItem(list, pressure && m_systolic >= 130 && m_diastolic >= 85,
-            "<li>Blood pressure greater than or equal to systolic 130 mmHg and diastolic 85 mmHg.</li>",
-            "%s color = \"#FF8000\"><li><u>Blood pressure greater than or equal to systolic 130 mmHg and diastolic 85 mmHg.</u></li></font>");
+    count += AddLabCriteria(list);
 
     const double glucose = (m_labUnitMask & 8) ? m_glucose * kGlucoseFactor : m_glucose;
     if (m_glucose > 1)

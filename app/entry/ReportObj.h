@@ -102,6 +102,7 @@ protected:
     bool m_nutritionDone = false;
 
 private:
+    int AddLabCriteria(QString &list) const;
     void WriteRaw(const QByteArray &bytes);
     void Close();
 
