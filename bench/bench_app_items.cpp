@@ -82,8 +82,10 @@ void AddColumns(CVxTreeListCtrl &tree)
         tree.AddColumn(i, QStringLiteral("c"), 1, 60);
 }
 
-// Persons, then each person's entries as the record list reads them on selection.
-void BM_LoadPersonsAndEntries(benchmark::State &state)
+// Runs one way of filling the record tree (load: loader, tree -> entries read) over the shared
+// database; range(0) is the standard.
+template <typename Load>
+void RunLoad(benchmark::State &state, Load load)
 {
     static CBenchDatabase &database = SharedDatabase();
     if (!database.ready) {
@@ -98,37 +100,32 @@ void BM_LoadPersonsAndEntries(benchmark::State &state)
         CVxTreeListCtrl tree;
         AddColumns(tree);
         CRecordItemLoader loader(database.db, calculator);
-        const int persons = loader.LoadPersons(tree);
-        entries = 0;
-        for (int i = 0; i < persons; ++i)
-            entries += loader.LoadEntries(tree, tree.topLevelItem(i), standard);
+        entries = load(loader, tree, standard);
         benchmark::DoNotOptimize(entries);
     }
     state.counters["entries"] = entries;
+}
+
+// Persons, then each person's entries as the record list reads them on selection.
+void BM_LoadPersonsAndEntries(benchmark::State &state)
+{
+    RunLoad(state, [](CRecordItemLoader &loader, CVxTreeListCtrl &tree, int standard) {
+        const int persons = loader.LoadPersons(tree);
+        int entries = 0;
+        for (int i = 0; i < persons; ++i)
+            entries += loader.LoadEntries(tree, tree.topLevelItem(i), standard);
+        return entries;
+    });
 }
 BENCHMARK(BM_LoadPersonsAndEntries)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same with one query for every entry.
 void BM_LoadAllEntriesAtOnce(benchmark::State &state)
 {
-    static CBenchDatabase &database = SharedDatabase();
-    if (!database.ready) {
-        state.SkipWithError("no database");
-        return;
-    }
-    CGeneralCalculateObj calculator;
-    calculator.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
-    const int standard = int(state.range(0));
-    int entries = 0;
-    for (auto _ : state) {
-        CVxTreeListCtrl tree;
-        AddColumns(tree);
-        CRecordItemLoader loader(database.db, calculator);
+    RunLoad(state, [](CRecordItemLoader &loader, CVxTreeListCtrl &tree, int standard) {
         loader.LoadPersons(tree);
-        entries = loader.LoadAllEntries(tree, standard);
-        benchmark::DoNotOptimize(entries);
-    }
-    state.counters["entries"] = entries;
+        return loader.LoadAllEntries(tree, standard);
+    });
 }
 BENCHMARK(BM_LoadAllEntriesAtOnce)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
