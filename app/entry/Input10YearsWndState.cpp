@@ -84,24 +84,28 @@ int CInput10YearsWndState::ValidateAndCompute(CInputCalculator &calculator, CMes
     CCDCChartTypeGuard cdc(calculator);
     const double years = months / 12;
 
-    if (!ReadPressure(m_systolicText, "Systolic BP is out of range (20 - 250 mmHg).", sink, m_systolic))
-        return 0;
-    if (m_systolic > 0 && heightCm > 0) {
-        const double p = calculator.GetSBPPercentile(years <= 2, years, m_systolic, heightCm, gender);
-        if (p > 0) {
-            results.flags |= RESULT_SBP;
-            results.sbpPercentile = p;
+    // One pressure: read it, then its percentile (kept only when the height is known and the
+    // percentile is above 0).
+    using Percentile = double (CInputCalculator::*)(bool, double, double, double, int);
+    auto readPressure = [&](const QString &text, const char *message, int &value, Percentile percentile,
+                            decltype(results.flags) flag, double &stored) {
+        if (!ReadPressure(text, message, sink, value))
+            return false;
+        if (value > 0 && heightCm > 0) {
+            const double p = (calculator.*percentile)(years <= 2, years, value, heightCm, gender);
+            if (p > 0) {
+                results.flags |= flag;
+                stored = p;
+            }
         }
-    }
-    if (!ReadPressure(m_diastolicText, "Diastolic BP is out of range (20 - 250 mmHg).", sink, m_diastolic))
+        return true;
+    };
+    if (!readPressure(m_systolicText, "Systolic BP is out of range (20 - 250 mmHg).", m_systolic,
+                      &CInputCalculator::GetSBPPercentile, RESULT_SBP, results.sbpPercentile))
         return 0;
-    if (m_diastolic > 0 && heightCm > 0) {
-        const double p = calculator.GetDBPPercentile(years <= 2, years, m_diastolic, heightCm, gender);
-        if (p > 0) {
-            results.flags |= RESULT_DBP;
-            results.dbpPercentile = p;
-        }
-    }
+    if (!readPressure(m_diastolicText, "Diastolic BP is out of range (20 - 250 mmHg).", m_diastolic,
+                      &CInputCalculator::GetDBPPercentile, RESULT_DBP, results.dbpPercentile))
+        return 0;
 
     _TAGHeartRiskdata risk;
     risk.age = int(years);
