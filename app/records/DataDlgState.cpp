@@ -34,7 +34,9 @@ CDataDlgState::Layout CDataDlgState::ComputeLayout(int w, int h, int &splitter, 
     l.listView = QRect(w - listViewWidth, splitter + 4, listViewWidth, 20);
     l.chartView = QRect(l.listView.left() - 4 - chartViewWidth, splitter + 4, chartViewWidth, 20);
     l.combo = QRect(2, splitter + 2, comboWidth, 20);
-    l.check = QRect(l.combo.right() + 1 + 6, splitter + 4, checkWidth, 20);
+    // In a narrow pane the check box gives way to the radio buttons.
+    const int checkLeft = l.combo.right() + 1 + 6;
+    l.check = QRect(checkLeft, splitter + 4, std::max(0, std::min(checkWidth, l.chartView.left() - 4 - checkLeft)), 20);
     l.tabs = QRect(2, splitter + 24, w, 25);
     l.content = QRect(0, splitter + 49, w, std::max(0, h - splitter - 51));
     return l;

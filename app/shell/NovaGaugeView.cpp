@@ -6,7 +6,10 @@
 #include "records/PersonItemData.h"
 #include "records/VxTreeListCtrl.h"
 #include "records/FilterDlg.h"
-#include "shell/EntryPanePlaceholder.h"
+#include "entry/RiskAnalysisDlg.h"
+#include "shell/GettingStarted.h"
+#include "entry/InputWnd.h"
+#include "shell/InputWndLink.h"
 #include "shell/KpTaskbar.h"
 #include "shell/LoginDlg.h"
 #include "shell/MessageSink.h"
@@ -20,12 +23,15 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRubberBand>
 #include <QStandardPaths>
 #include <QTextBrowser>
 
 CNovaGaugeView::CNovaGaugeView(CNovaGaugeApp &app, QWidget *parent)
     : QWidget(parent), m_app(app), m_dataDlg(app.m_database, app.m_calculator, app.Sink()),
+      m_pages(app.m_strAppFolder + QStringLiteral("data/"), CHeaderPageState::DefaultPageFolder()),
       m_connector(app.m_database, app.Sink(), app.Passwords(), *this, app.m_strAppFolder)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -43,17 +49,17 @@ CNovaGaugeView::~CNovaGaugeView()
 
 QString CNovaGaugeView::ReportPagePath() const
 {
-    // The program folder is read-only once installed: the pages it writes live in the
-    // user's data folder.
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/report.htm");
+    // The program folder is read-only once installed: the entry pane writes the report page
+    // into the user's data folder.
+    return m_entry ? m_entry->ReportPagePath() : QString();
 }
 
 void CNovaGaugeView::OnInitialUpdate()
 {
     m_leftColor = kBoyColor;
-    auto entry = std::make_unique<CEntryPanePlaceholder>(m_app.Sink(), ReportPagePath(), this);
-    entry->show();
-    m_entry = std::move(entry);
+    m_entry = std::make_unique<CInputWndLink>(m_app.m_database, m_app.m_calculator, m_app.Sink(), m_app.m_strAppFolder,
+                                              this);
+    m_entry->Widget()->show();
 
     m_browser = new QTextBrowser(this);
     m_browser->setOpenLinks(false);
@@ -71,9 +77,9 @@ void CNovaGaugeView::OnInitialUpdate()
         m_dataDlg.SetSplitter(SettingLowWord(split));
     }
 
-    m_header = new QTextBrowser(this);
+    m_header = new CGettingStarted(m_pages, this);
     m_header->setWindowTitle(QStringLiteral("Test"));
-    m_header->setOpenLinks(false);
+    m_header->SetLinkReceiver(this);
     m_header->hide();
 
     m_tabs = new CKpTaskbar(this);
@@ -93,8 +99,7 @@ void CNovaGaugeView::OnStartTimer()
 {
     m_startTimer.stop();
     m_header->show();
-    ShowHeaderPage(QStringLiteral("<h3>" NG_PRODUCT_NAME "</h3><p>Select a record in the list, or type a new "
-                                  "person and entry below and press Calculate and Save.</p>"));
+    m_header->Navigate(QStringLiteral("insertboy.htm"));
     quint32 standard = 1;
     ReadSettingDword(QLatin1String(SettingName::CHARTTYPE), standard);
     if (standard < 1 || standard > 5)
@@ -104,11 +109,28 @@ void CNovaGaugeView::OnStartTimer()
     m_startupDone = true;
 }
 
-void CNovaGaugeView::ShowHeaderPage(const QString &html)
+void CNovaGaugeView::ShowReportPage()
 {
-    if (m_header)
-        m_header->setHtml(QStringLiteral("<html><body style=\"font-family: sans-serif\">") + html +
-                          QStringLiteral("</body></html>"));
+    if (!m_browser)
+        return;
+    const QString path = ReportPagePath();
+    if (!QFileInfo::exists(path)) {
+        m_browser->setPlainText(QStringLiteral("No report page has been written yet."));
+        return;
+    }
+    m_browser->setSource(QUrl::fromLocalFile(path));
+    m_browser->reload();
+}
+
+CHeaderPane CNovaGaugeView::HeaderPane()
+{
+    CHeaderPane pane;
+    auto *wnd = static_cast<CInputWndLink *>(m_entry.get())->Pane();
+    pane.mode = [wnd] { return wnd->State().m_mode; };
+    pane.addRecord = [this] { m_entry->AddRecord(); };
+    pane.addEntry = [this] { m_entry->AddEntry(); };
+    pane.calculateAndSave = [this] { return m_entry->CalculateAndSave(); };
+    return pane;
 }
 
 void CNovaGaugeView::ConnectAtStartup()
@@ -134,11 +156,12 @@ void CNovaGaugeView::SetStatusText(const QString &text)
     SendProgramMessage(window(), UWM_SETSTATUSTEXT, reinterpret_cast<WPARAM>(&text), 0);
 }
 
-void CNovaGaugeView::DatabaseOpened(const QString &name)
+void CNovaGaugeView::DatabaseOpened(const QString &)
 {
-    ShowHeaderPage(QStringLiteral("<h3>" NG_PRODUCT_NAME "</h3><p>Connected to ") + name.toHtmlEscaped() +
-                   QStringLiteral("</p>"));
     m_entry->AddRecord();
+    if (m_header)
+        m_header->Navigate(CHeaderPageState::PageFileName(CHeaderPageState::ModeNewPerson,
+                                                          static_cast<CInputWndLink *>(m_entry.get())->Pane()->State().m_gender));
     if (m_dataDlg.LoadPersons())
         m_dataDlg.GoFirst();
 }
@@ -305,6 +328,9 @@ bool CNovaGaugeView::event(QEvent *event)
     case UWM_FILTERLOOKUP:
         m_dataDlg.OnFilterLookup(m->LParam());
         break;
+    case UWM_HEADERLINK:
+        m->SetResult(m_pages.OnHeaderLinkMessage(m->WParam(), m->LParam(), HeaderPane()));
+        break;
     case UWM_ISINFILTER:
         m->SetResult(m_dataDlg.IsInFilter(m->WParam(), m->LParam()));
         break;
@@ -329,8 +355,7 @@ void CNovaGaugeView::OnTabChanged(int index)
         m_plot.hide();
         m_dataDlg.hide();
         m_entry->FillReport(standard);
-        m_browser->setSource(QUrl::fromLocalFile(ReportPagePath()));
-        m_browser->reload();
+        ShowReportPage();
         m_browserVisible = true;
         break;
     case 2:
@@ -366,17 +391,16 @@ LRESULT CNovaGaugeView::OnLoadRecord(CEntryItemData *entry, CPersonItemData *per
 
 void CNovaGaugeView::FillUpdatePage()
 {
-    const QString name = (m_entry->GetFirstName() + QLatin1Char(' ') + m_entry->GetLastName()).toHtmlEscaped();
-    ShowHeaderPage(QStringLiteral("<h3>") + name + QStringLiteral("</h3><p>Change the entry below and press "
-                                                                   "Calculate and Save, or add a new entry.</p>"));
+    const CInputWndState &state = static_cast<CInputWndLink *>(m_entry.get())->Pane()->State();
+    const QString page = m_pages.FillUpdatePage(state.m_mode, state.m_gender, m_entry->GetFirstName(),
+                                                m_entry->GetLastName(), state.m_identifier, &m_app.Sink());
+    if (!page.isEmpty() && m_header)
+        m_header->Navigate(page);
 }
 
 void CNovaGaugeView::OnEntrySaved(CEntryItemData *entry, CPersonItemData *person)
 {
-    if (m_browser) {
-        m_browser->setSource(QUrl::fromLocalFile(ReportPagePath()));
-        m_browser->reload();
-    }
+    ShowReportPage();
     m_dataDlg.OnEntrySaved(m_entry->GetPersonId(), m_entry->GetEntryId(), entry, person);
 }
 
@@ -388,7 +412,9 @@ void CNovaGaugeView::OnGenderColor(int gender)
         m_tabs->SetGenderFlag(gender);
         m_tabs->update();
     }
-    m_entry->Widget()->update();
+    // The entry pane tells its colour while it is being made, before the view holds it.
+    if (m_entry)
+        m_entry->Widget()->update();
     update();
 }
 
@@ -510,7 +536,13 @@ void CNovaGaugeView::OnPrint()
 {
     switch (CurrentTab()) {
     case 0: m_dataDlg.PrintPaneCharts(); break;
-    case 1: NotYetAvailable(QStringLiteral("Printing the report")); break;
+    case 1: {
+        QPrinter printer;
+        QPrintDialog dialog(&printer, window());
+        if (dialog.exec() == QDialog::Accepted)
+            m_browser->print(&printer);
+        break;
+    }
     case 2: m_graph.PrintChart(); break;
     case 3: m_plot.PrintPlot(); break;
     default: break;
@@ -598,7 +630,16 @@ void CNovaGaugeView::OnConversion()
 
 void CNovaGaugeView::OnAnalyzer()
 {
-    NotYetAvailable(QStringLiteral("The risk analyzer"));
+    CRiskAnalysisDlg dialog(window(), m_app.m_strAppFolder);
+    int risk = 0;
+    dialog.State().m_riskScore = m_entry->GetAnalyzerRisk(risk) ? risk : 0;
+    dialog.State().m_factorMask = std::uint32_t(CNovaGaugeViewState::AnalyzerFactorMask(
+        m_entry->GetSmokerCode(), m_entry->HasHypertension() != 0, m_entry->GetHDLText(), m_entry->IsHDLInMmol() != 0,
+        m_entry->IsAgeRiskFactor() != 0));
+    if (m_runAnalyzer)
+        m_runAnalyzer(dialog);
+    else
+        dialog.exec();
 }
 
 void CNovaGaugeView::SaveSettings()

@@ -8,6 +8,7 @@
 #include "panes/PlotWndFrm.h"
 #include "records/DataDlg.h"
 #include "shell/DatabaseConnector.h"
+#include "shell/HeaderPageState.h"
 #include "shell/NovaGaugeViewState.h"
 #include "shell/ProgramMessages.h"
 #include "shell/SharedRoutines.h"
@@ -19,7 +20,9 @@
 
 class CEntryPaneLink;
 class CFilterDlg;
+class CGettingStarted;
 class CKpTaskbar;
+class CRiskAnalysisDlg;
 class CNovaGaugeApp;
 class QRubberBand;
 class QTextBrowser;
@@ -63,7 +66,7 @@ public:
     CEntryPaneLink *EntryPane() const { return m_entry.get(); }
     CKpTaskbar *TabBar() const { return m_tabs; }
     QTextBrowser *ReportBrowser() const { return m_browser; }
-    QTextBrowser *HeaderPage() const { return m_header; }
+    CGettingStarted *HeaderPage() const { return m_header; }
     int CurrentTab() const;
     int GetSplitter() const { return m_splitter; }
     void SetSplitter(int splitter) { m_splitter = splitter; }
@@ -78,6 +81,8 @@ public:
     std::function<QString(const QString &filter, const QString &extension)> m_askOpenFile;
     // Replaces running the filter dialog (tests): true when it closed with OK.
     std::function<bool(CFilterDlg &)> m_runFilterDialog;
+    // Replaces running the risk analysis dialog (tests).
+    std::function<void(CRiskAnalysisDlg &)> m_runAnalyzer;
 
 protected:
     bool event(QEvent *event) override;
@@ -109,7 +114,9 @@ private:
     void NotYetAvailable(const QString &what);
     QString AskSaveFile(const QString &filter, const QString &extension);
     QString AskOpenFile(const QString &filter, const QString &extension);
-    void ShowHeaderPage(const QString &html);
+    CHeaderPane HeaderPane();
+    // The report page in the browser, or a notice while there is none.
+    void ShowReportPage();
     QString ReportPagePath() const;
 
     CNovaGaugeApp &m_app;
@@ -119,7 +126,8 @@ private:
     CGraphWnd m_graph;
     CDataDlg m_dataDlg;
     CPlotWndFrm m_plot;
-    QTextBrowser *m_header = nullptr;
+    CHeaderPageState m_pages;
+    CGettingStarted *m_header = nullptr;
     CDatabaseConnector m_connector;
     QTimer m_startTimer;
     QRubberBand *m_dragBar = nullptr;
