@@ -17,7 +17,7 @@ enum : std::uint32_t {
     RESULT_WFH_Z = 0x10,          // weight-for-height z
     RESULT_SBP = 0x40,            // systolic percentile
     RESULT_DBP = 0x200,           // diastolic percentile
-    RESULT_REPORT_AVAILABLE = 0x800, // read by the entry pane; nothing sets it
+    RESULT_REPORT_AVAILABLE = 0x800, // the report page was written for this entry (Save/Print act)
     RESULT_HEARTRISK_NOTES = 0x1000, // the report wrote its heart-risk notes (entry's copy)
     RESULT_WAIST = 0x2000,        // waist percentile
     RESULT_RISK = 0x4000,         // ten-year risk percent

@@ -36,6 +36,7 @@ int CHybridRecordset::Open(const QString &sql)
     m_prepared->setForwardOnly(true);
     m_sql.clear(); // nothing prepared to reuse
     m_sqlDirect = sql;
+    m_connection = m_database->Connection().connectionName();
     m_bound = false;
     m_values.clear();
     m_query = m_prepared.get();
@@ -65,6 +66,27 @@ int CHybridRecordset::Open(const QString &sql, const QVariantList &values)
         m_connection = m_database->Connection().connectionName();
     }
     m_bound = true;
+    m_query = m_prepared.get();
+    m_values.clear();
+    for (const QVariant &v : values)
+        m_values.append(m_database->BindValue(v));
+    Run();
+    return 1;
+}
+
+int CHybridRecordset::Requery(const QVariantList &values)
+{
+    const bool live = m_database && m_database->IsOpen()
+                      && m_connection == m_database->Connection().connectionName();
+    if (live) {
+        Close();
+    } else {
+        // The statement's connection is gone: its handle must not be asked any more.
+        m_query = nullptr;
+        m_eof = true;
+    }
+    if (!live || !m_bound || !m_prepared)
+        return 0;
     m_query = m_prepared.get();
     m_values.clear();
     for (const QVariant &v : values)

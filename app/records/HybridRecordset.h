@@ -25,6 +25,11 @@ public:
     int Open(const QString &sql);
     // The bound form: each "?" takes the next of `values` (see CHybridDatabase::ExecuteSQL).
     int Open(const QString &sql, const QVariantList &values);
+    // Runs the statement of the last Open(sql, values) again with new `values` (as many as
+    // before), without preparing it again, and stands on its first row. 1 when it ran; 0
+    // without an open connection or without such a statement on it; a failing statement
+    // throws CDBException.
+    int Requery(const QVariantList &values);
     void Close();
     bool IsOpen() const;
 

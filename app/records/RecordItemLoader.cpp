@@ -15,6 +15,20 @@ namespace {
 
 const QString kPersonColumns = QString::fromLatin1(RecordStatements::kPersonColumns) + QStringLiteral(" from persons");
 const QString kEntryColumns = QString::fromLatin1(RecordStatements::kEntryColumnsWhere);
+const QString kPersonEntries = kEntryColumns + QStringLiteral("personid = ?");
+
+// Closes a kept cursor however its reading ends, so that it holds no read lock afterwards.
+class CCloseOnExit
+{
+public:
+    explicit CCloseOnExit(CHybridRecordset &rs) : m_rs(rs) {}
+    ~CCloseOnExit() { m_rs.Close(); }
+    CCloseOnExit(const CCloseOnExit &) = delete;
+    CCloseOnExit &operator=(const CCloseOnExit &) = delete;
+
+private:
+    CHybridRecordset &m_rs;
+};
 
 // The facade computes in the selected standard while entries are scored, and is left as it
 // was found.
@@ -41,6 +55,8 @@ CRecordItemLoader::CRecordItemLoader(CHybridDatabase &database, CGeneralCalculat
     : m_database(database), m_calculator(calculator)
 {
 }
+
+CRecordItemLoader::~CRecordItemLoader() = default;
 
 void CRecordItemLoader::FillPerson(CPersonItemData &person, const CHybridRecordset &rs)
 {
@@ -132,8 +148,14 @@ int CRecordItemLoader::LoadEntries(CVxTreeListCtrl &tree, QTreeWidgetItem *perso
     person->m_next = nullptr;
     person->m_currentEntry = nullptr;
 
-    CHybridRecordset rs(&m_database);
-    rs.Open(kEntryColumns + QStringLiteral("personid = ?"), {person->m_id});
+    // The record list reads one person after the other: the statement is prepared once (and
+    // again only for another connection).
+    if (!m_personEntries)
+        m_personEntries = std::make_unique<CHybridRecordset>(&m_database);
+    CHybridRecordset &rs = *m_personEntries;
+    const CCloseOnExit closeAfter(rs);
+    if (!rs.Requery({person->m_id}))
+        rs.Open(kPersonEntries, {person->m_id});
     int count = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         auto *entry = new CEntryItemData;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class CEntryItemData;
 class CGeneralCalculateObj;
 class CHybridDatabase;
@@ -18,6 +20,9 @@ class CRecordItemLoader
 {
 public:
     CRecordItemLoader(CHybridDatabase &database, CGeneralCalculateObj &calculator);
+    ~CRecordItemLoader();
+    CRecordItemLoader(const CRecordItemLoader &) = delete;
+    CRecordItemLoader &operator=(const CRecordItemLoader &) = delete;
 
     // Empties the tree and adds one person node per `persons` row, in person id order, with
     // the entries still to be read. Returns the number of persons (0 without a connection).
@@ -53,4 +58,6 @@ public:
 private:
     CHybridDatabase &m_database;
     CGeneralCalculateObj &m_calculator;
+    // The entries query of LoadEntries, kept prepared from one person to the next.
+    std::unique_ptr<CHybridRecordset> m_personEntries;
 };

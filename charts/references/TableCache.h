@@ -7,14 +7,15 @@
 // It is safe to use from several threads.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
-#include <unordered_map>
-#include <string>
+#include <vector>
 
 namespace qwc {
 
@@ -31,20 +32,21 @@ public:
     template <typename Table, typename Loader>
     std::shared_ptr<const Table> Get(const QString &path, Loader &&load)
     {
-        const std::string key = Key(path, typeid(Table));
+        if (path.isEmpty())
+            return nullptr;
         Stamp stamp;
         if (!StampOf(path, stamp)) {
-            Forget(key);
+            Forget(path, typeid(Table));
             return nullptr;
         }
-        if (auto kept = Find(key, stamp))
+        if (auto kept = Find(path, typeid(Table), stamp))
             return std::static_pointer_cast<const Table>(kept);
         auto table = std::make_shared<Table>();
         if (!load(path, *table)) {
-            Forget(key);
+            Forget(path, typeid(Table));
             return nullptr;
         }
-        Store(key, stamp, table);
+        Store(path, typeid(Table), stamp, table);
         return table;
     }
 
@@ -60,18 +62,27 @@ private:
     };
     struct Entry
     {
+        const std::type_info *type = nullptr;
         Stamp stamp;
         std::shared_ptr<const void> table;
     };
+    // One file: its name in the file system's encoding (made once) and its tables by type.
+    struct Slot
+    {
+        QByteArray native;
+        std::vector<Entry> entries;
+    };
 
-    static std::string Key(const QString &path, const std::type_info &type);
-    static bool StampOf(const QString &path, Stamp &stamp);
-    std::shared_ptr<const void> Find(const std::string &key, const Stamp &stamp);
-    void Store(const std::string &key, const Stamp &stamp, std::shared_ptr<const void> table);
-    void Forget(const std::string &key);
+    // The file's current size and modification time; false when it is not a readable file.
+    bool StampOf(const QString &path, Stamp &stamp);
+    std::shared_ptr<const void> Find(const QString &path, const std::type_info &type,
+                                     const Stamp &stamp);
+    void Store(const QString &path, const std::type_info &type, const Stamp &stamp,
+               std::shared_ptr<const void> table);
+    void Forget(const QString &path, const std::type_info &type);
 
     std::mutex m_mutex;
-    std::unordered_map<std::string, Entry> m_entries;
+    QHash<QString, Slot> m_slots;
 };
 
 } // namespace qwc

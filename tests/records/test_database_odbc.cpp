@@ -112,3 +112,27 @@ TEST(OdbcLogin, FailuresShowTheEngineMessage)
     EXPECT_TRUE(sink.Last().startsWith(QStringLiteral("Couldn't open database--Exception: ")));
     EXPECT_GT(sink.Last().size(), 40);
 }
+
+// Requery on the server's prepared statement: new values, rows written in between.
+TEST_F(DatabaseSuite, RequeryOverOdbcRunsThePreparedStatementWithNewValues)
+{
+    InsertPerson(0, QStringLiteral("Ann"));
+    InsertEntry(0, 0);
+    InsertEntry(0, 1);
+    CHybridRecordset rs(&m_db);
+    rs.Open(QStringLiteral("select entryid from records where personid = ? order by entryid"), {0});
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    ASSERT_EQ(rs.Requery({1}), 1);
+    EXPECT_TRUE(rs.IsEOF());
+    InsertPerson(1, QStringLiteral("Bo"));
+    InsertEntry(1, 4);
+    ASSERT_EQ(rs.Requery({1}), 1);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetLong(0), 4);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    ASSERT_EQ(rs.Requery({0}), 1);
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    m_db.Close();
+    EXPECT_EQ(rs.Requery({0}), 0);
+}

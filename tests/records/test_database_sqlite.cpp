@@ -172,3 +172,51 @@ TEST(DateLiteralToday, IsTodaysDate)
     db.m_bUseDao = 1;
     EXPECT_EQ(db.TodayLiteral(), QLatin1Char('\'') + QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('\''));
 }
+
+// Requery runs the statement prepared by the last bound Open again with new values.
+TEST_F(DatabaseSuite, RequeryRunsThePreparedStatementWithNewValues)
+{
+    InsertPerson(0, QStringLiteral("Ann"));
+    InsertPerson(2, QStringLiteral("Cy"));
+    for (long e = 0; e < 3; ++e)
+        InsertEntry(0, e);
+    InsertEntry(2, 5);
+    auto entryIds = [](CHybridRecordset &rs) {
+        QList<long> ids;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ids.append(rs.GetLong(0));
+        return ids;
+    };
+    CHybridRecordset rs(&m_db);
+    EXPECT_EQ(rs.Requery({0}), 0); // nothing prepared yet
+    EXPECT_FALSE(rs.IsOpen());
+    rs.Open(QStringLiteral("select entryid from records"));
+    EXPECT_EQ(rs.Requery({0}), 0); // a statement without values is not kept prepared
+    EXPECT_FALSE(rs.IsOpen());
+
+    rs.Open(QStringLiteral("select entryid from records where personid = ? order by entryid"), {0});
+    EXPECT_EQ(rs.GetLong(0), 0);
+    rs.MoveNext(); // in the middle of the rows: starts afresh
+    ASSERT_EQ(rs.Requery({2}), 1);
+    EXPECT_EQ(entryIds(rs), QList<long>({5}));
+    ASSERT_EQ(rs.Requery({1}), 1);
+    EXPECT_TRUE(rs.IsOpen());
+    EXPECT_TRUE(rs.IsEOF());
+    // Rows written since are seen; the count uses the new values.
+    InsertPerson(1, QStringLiteral("Bo"));
+    InsertEntry(1, 7);
+    InsertEntry(1, 8);
+    ASSERT_EQ(rs.Requery({1}), 1);
+    EXPECT_EQ(rs.GetRecordCount(), 2);
+    EXPECT_EQ(entryIds(rs), QList<long>({7, 8}));
+    ASSERT_EQ(rs.Requery({0}), 1);
+    EXPECT_EQ(entryIds(rs), QList<long>({0, 1, 2}));
+    // A finished cursor leaves the tables free for writing.
+    DeleteEntry(m_db, 0, 2);
+    ASSERT_EQ(rs.Requery({0}), 1);
+    EXPECT_EQ(entryIds(rs), QList<long>({0, 1}));
+
+    m_db.Close();
+    EXPECT_EQ(rs.Requery({0}), 0);
+    EXPECT_FALSE(rs.IsOpen());
+}

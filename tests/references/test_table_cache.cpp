@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 
 #include <vector>
@@ -102,6 +103,33 @@ TEST(TableCache, OneFileIsKeptOncePerTableType)
     EXPECT_EQ(size->bytes, 5);
     EXPECT_EQ(cache.Get<Lines>(folder.File("d.txt"), CountingLoader{&reads})->text, "12345");
     EXPECT_EQ(reads, 1);
+}
+
+TEST(TableCache, EveryQueryAsksTheFileAgain)
+{
+    // A name outside ASCII, asked for through separate but equal strings.
+    reftest::DataFolder folder;
+    const QString name = QStringLiteral("Zoë ä.txt");
+    ASSERT_TRUE(folder.Write(name, "one"));
+    qwc::CTableCache cache;
+    int reads = 0;
+    EXPECT_EQ(cache.Get<Lines>(folder.File(name), CountingLoader{&reads})->text, "one");
+    EXPECT_EQ(cache.Get<Lines>(QString::fromUtf8(folder.File(name).toUtf8()), CountingLoader{&reads})->text, "one");
+    EXPECT_EQ(reads, 1);
+    // Changed right after a query: the next query reads it again.
+    ASSERT_TRUE(folder.Write(name, "two, longer"));
+    EXPECT_EQ(cache.Get<Lines>(folder.File(name), CountingLoader{&reads})->text, "two, longer");
+    // Gone, then back: missed while gone, read again once back.
+    ASSERT_TRUE(QFile::remove(folder.File(name)));
+    EXPECT_FALSE(cache.Get<Lines>(folder.File(name), CountingLoader{&reads}));
+    EXPECT_FALSE(cache.Get<Lines>(folder.File(name), CountingLoader{&reads}));
+    ASSERT_TRUE(folder.Write(name, "three"));
+    EXPECT_EQ(cache.Get<Lines>(folder.File(name), CountingLoader{&reads})->text, "three");
+    EXPECT_EQ(reads, 3);
+    // A folder of that name is no table.
+    ASSERT_TRUE(QFile::remove(folder.File(name)));
+    ASSERT_TRUE(QDir().mkdir(folder.File(name)));
+    EXPECT_FALSE(cache.Get<Lines>(folder.File(name), CountingLoader{&reads}));
 }
 
 } // namespace
