@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::vector<std::vector<std::string>> ReadCsv(const std::string &name)
 {
-    std::ifstream in(std::string(NG_TEST_FIXTURE_DIR) + "atp3/" + name);
+    // The independent ATP III vectors (NCEP ATP III point scores and ten-year risk) beside the repository.
+    std::ifstream in(std::string(NG_TEST_SOURCE_DIR) + "../shared/validation/" + name);
     std::vector<std::vector<std::string>> rows;
     std::string line;
     std::getline(in, line);   // header
