@@ -4,6 +4,8 @@
 // chart printing, the program's own BMP writer and starting the help program.
 // None keeps state between calls.
 
+#include "QWDraw.h"
+
 #include <QDate>
 #include <QRect>
 #include <QString>
@@ -17,16 +19,12 @@ class QPainter;
 class QPaintDevice;
 class CMessageSink;
 
-// A colour as the program stores and passes it: 0x00BBGGRR (red in the low byte).
-using COLORREF = quint32;
-
-constexpr COLORREF MakeColorRef(int red, int green, int blue)
-{
-    return COLORREF(red & 0xFF) | (COLORREF(green & 0xFF) << 8) | (COLORREF(blue & 0xFF) << 16);
-}
-constexpr int ColorRefRed(COLORREF c) { return int(c & 0xFF); }
-constexpr int ColorRefGreen(COLORREF c) { return int((c >> 8) & 0xFF); }
-constexpr int ColorRefBlue(COLORREF c) { return int((c >> 16) & 0xFF); }
+// Colours are the chart library's COLORREF (0x00BBGGRR, red in the low byte); these are the
+// program's names for its helpers.
+constexpr COLORREF MakeColorRef(int red, int green, int blue) { return QWRgb(red, green, blue); }
+constexpr int ColorRefRed(COLORREF c) { return QWRedOf(c); }
+constexpr int ColorRefGreen(COLORREF c) { return QWGreenOf(c); }
+constexpr int ColorRefBlue(COLORREF c) { return QWBlueOf(c); }
 // The 0xAARRGGBB value Qt uses, fully opaque.
 constexpr quint32 ColorRefToRgb(COLORREF c)
 {
