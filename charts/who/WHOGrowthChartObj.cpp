@@ -13,7 +13,6 @@ namespace {
 constexpr double kLandscape = 0.7132867132867133; // 102 / 143
 constexpr double kTitleShare = 0.07692307692307693; // 1 / 13
 constexpr double kSideBand = 0.10493827160493828;  // 17 / 162
-constexpr double kNameColumn = 0.6296296296296297; // 17 / 27
 
 const unsigned kAxisText = QW_DT_CENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP;
 
@@ -104,27 +103,7 @@ CQWFont CWHOGrowthChartObj::AxisFont(const CQWRect& page, double scale) const
 
 void CWHOGrowthChartObj::DrawTopLabel(CQWDraw& dc, const CQWRect& page, CQWRect title, const QString& text) const
 {
-    CQWStateGuard guard(dc);
-    CQWFont font;
-    GetBigLabelFont(page, font, 1, 2.0, 0, 10);
-    dc.SelectFont(font);
-    dc.DrawText(text, title, QW_DT_WORDBREAK);
-
-    title.left = QWTrunc(title.left + title.Width() * kNameColumn);
-    GetBigLabelFont(page, font, 0, 2.0, 0, 10);
-    dc.SelectFont(font);
-    dc.SelectPen(GetPen(1));
-    const auto line = [&](const QString& caption, const QString& value) {
-        const QSize extent = dc.GetTextExtent(caption);
-        dc.TextOut(title.left, title.top, caption);
-        dc.Line(QPoint(title.left + extent.width(), title.top + extent.height()),
-                QPoint(title.right, title.top + extent.height()));
-        dc.DrawText(value, CQWRect(title.left + extent.width(), title.top, title.right, title.bottom),
-                    QW_DT_SINGLELINE | QW_DT_CENTER);
-        title.top += extent.height() + 5;
-    };
-    line(QStringLiteral("NAME "), GetNameLabel());
-    line(QStringLiteral("RECORD # "), m_recordId >= 0 ? QString::number(m_recordId) : m_recordIdStr);
+    DrawTitleBlock(dc, page, title, text, 2.0, 2.0);
 }
 
 void CWHOGrowthChartObj::DrawPercentLabel(CQWDraw& dc, const QPoint& point, const QString& text) const
