@@ -32,8 +32,8 @@ public:
                        double& unit, double rowHeight) const override;
 
     // The value axis: frame, row lines, labels on both sides and the turned caption; returns
-    // the row height.
-    void DrawHoriLabel(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page, const CQWRect& plot,
+    // the row height. Virtual, so that a chart whose rows the description cannot say draws its own.
+    virtual void DrawHoriLabel(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page, const CQWRect& plot,
                        double& rowHeight) const;
     // The pixel of (x, value) in the data rectangle: x beyond the range's end lies on the right
     // edge (before its start it is not held), the value is held within the current sex's range.
