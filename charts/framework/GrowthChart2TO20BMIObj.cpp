@@ -1,6 +1,5 @@
 #include "GrowthChart2TO20BMIObj.h"
 
-#include "PercentileGraphFile.h"
 
 namespace {
 
@@ -95,23 +94,7 @@ const CQWChartDesc& CGrowthChart2TO20BMIObj::Description()
     return desc;
 }
 
-CGrowthChart2TO20BMIObj::CGrowthChart2TO20BMIObj() : CQWDescribedChartObj(Description()) {}
-
-CGrowthChart2TO20BMIObj::~CGrowthChart2TO20BMIObj()
-{
-    RemoveAllData();
-}
-
-void CGrowthChart2TO20BMIObj::LoadStandarCurveData()
-{
-    RemoveAllData();
-    CQWPercentileGraphFile::Load(m_dataPath, Description().curves[0].file, m_sex, m_bmiData);
-}
-
-const double* CGrowthChart2TO20BMIObj::CurveRow(int, int i) const
-{
-    return QWCurveRowOf(m_bmiData, i);
-}
+CGrowthChart2TO20BMIObj::CGrowthChart2TO20BMIObj() : CQWOneListChartObj(Description()) {}
 
 void CGrowthChart2TO20BMIObj::GetLeftTopRect(CQWRect& band, const CQWRect& page) const
 {

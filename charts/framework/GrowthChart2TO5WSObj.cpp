@@ -1,6 +1,5 @@
 #include "GrowthChart2TO5WSObj.h"
 
-#include "PercentileGraphFile.h"
 
 namespace {
 
@@ -98,23 +97,7 @@ const CQWChartDesc& CGrowthChart2TO5WSObj::Description()
     return desc;
 }
 
-CGrowthChart2TO5WSObj::CGrowthChart2TO5WSObj() : CQWDescribedChartObj(Description()) {}
-
-CGrowthChart2TO5WSObj::~CGrowthChart2TO5WSObj()
-{
-    RemoveAllData();
-}
-
-void CGrowthChart2TO5WSObj::LoadStandarCurveData()
-{
-    RemoveAllData();
-    CQWPercentileGraphFile::Load(m_dataPath, Description().curves[0].file, m_sex, m_bmiData);
-}
-
-const double* CGrowthChart2TO5WSObj::CurveRow(int, int i) const
-{
-    return QWCurveRowOf(m_bmiData, i);
-}
+CGrowthChart2TO5WSObj::CGrowthChart2TO5WSObj() : CQWOneListChartObj(Description()) {}
 
 CQWScaleLayout CGrowthChart2TO5WSObj::CentimetreMarks(const CQWRect& strip)
 {

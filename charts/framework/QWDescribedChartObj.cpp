@@ -32,6 +32,22 @@ std::vector<int> CQWDescribedChartObj::TableEntries() const
     return TableRows(m_desc.table);
 }
 
+CQWOneListChartObj::~CQWOneListChartObj()
+{
+    RemoveAllData();
+}
+
+void CQWOneListChartObj::LoadStandarCurveData()
+{
+    RemoveAllData();
+    CQWPercentileGraphFile::Load(m_dataPath, Desc().curves[0].file, m_sex, m_bmiData);
+}
+
+const double* CQWOneListChartObj::CurveRow(int, int i) const
+{
+    return QWCurveRowOf(m_bmiData, i);
+}
+
 CQWTwoListChartObj::~CQWTwoListChartObj()
 {
     RemoveAllLData();

@@ -11,15 +11,11 @@
 #include "QWScale.h"
 #include "ReferenceLists.h"
 
-class QWCHARTS_EXPORT CGrowthChart2TO20BMIObj : public CQWDescribedChartObj
+class QWCHARTS_EXPORT CGrowthChart2TO20BMIObj : public CQWOneListChartObj
 {
 public:
     CGrowthChart2TO20BMIObj();
-    ~CGrowthChart2TO20BMIObj() override;
 
-    // Reads "Bmiage_Graph.txt" of the data folder for the current sex, in place of any rows
-    // read before.
-    void LoadStandarCurveData() override;
 
     // The grid (GetRealGRect) is the page less a band of 13/173 of its width on each side;
     // GetCoordinator maps (age in months, value) with the stature axis (197 to 41 cm) when
@@ -36,14 +32,8 @@ public:
     // numbers (left band 27..12, right band 35..12) at their rows.
     static CQWAxisTicks BandTicks(int top, double rowHeight, bool left);
 
-    const CBMIDataList& CurveRows() const { return m_bmiData; }
-    void RemoveAllData() { m_bmiData.RemoveAll(); }
 
 protected:
     void DrawTableNotes(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
                         const CQWChartLayout& layout) const override;
-    const double* CurveRow(int list, int i) const override;
-
-private:
-    CBMIDataList m_bmiData;
 };

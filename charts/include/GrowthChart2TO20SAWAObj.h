@@ -12,19 +12,11 @@
 class QWCHARTS_EXPORT CGrowthChart2TO20SAWAObj : public CQWTwoListChartObj
 {
 public:
-    // Band indices of the description.
-    enum Band { LeftTop, RightTop, RightBottom, LeftBottom };
-
     CGrowthChart2TO20SAWAObj();
-
-    static const CQWChartDesc& Description();
 
     // GetCoordinator: x = (age - 24) x W / 216 (W beyond 240 months); y = (162 - kg) x H / 156
     // when axis is not 0, (197 - cm) x H / 156 when it is 0.
-    void GetLeftTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftTop, page); }
-    void GetRightTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightTop, page); }
-    void GetRightBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightBottom, page); }
-    void GetLeftBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftBottom, page); }
+    static const CQWChartDesc& Description();
 
 protected:
     void DrawTableNotes(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,

@@ -8,7 +8,7 @@
 
 #include "QWDescribedChartObj.h"
 
-class QWCHARTS_EXPORT CGrowthChart2TO5WSObj : public CQWDescribedChartObj
+class QWCHARTS_EXPORT CGrowthChart2TO5WSObj : public CQWOneListChartObj
 {
 public:
     enum Band { RightBottom, LeftBottom };
@@ -17,20 +17,15 @@ public:
     enum Extra { StatureStrip, UnitCells };
 
     CGrowthChart2TO5WSObj();
-    ~CGrowthChart2TO5WSObj() override;
 
     static const CQWChartDesc& Description();
 
-    // Reads "Wtstat_Graph.txt" for the current sex, in place of any rows read before.
-    void LoadStandarCurveData() override;
     // GetRealGRect: the page less 17/162 of its width on each side, its bottom raised by
     // 8/105 of its height. GetCoordinator: x = (cm - 77) x W / 44.92 (W above 122 cm),
     // y = (35.4 - kg) x H / 28.6 when axis is not 0.
     void GetRightBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightBottom, page); }
     void GetLeftBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftBottom, page); }
 
-    const CBMIDataList& CurveRows() const { return m_bmiData; }
-    void RemoveAllData() { m_bmiData.RemoveAll(); }
 
     // The marks of the stature strip as numbers: the cm columns of its upper half from the
     // strip's left edge, and the half inches of its lower half both ways from 99 cm.
@@ -41,8 +36,4 @@ protected:
     void CompleteLayout(const CQWChartDesc& desc, CQWChartLayout& layout) const override;
     void DrawChartExtras(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
                          const CQWChartLayout& layout) const override;
-    const double* CurveRow(int list, int i) const override;
-
-private:
-    CBMIDataList m_bmiData;
 };

@@ -13,7 +13,6 @@
 class QWCHARTS_EXPORT CGrowthChartB36MHAWLObj : public CQWTwoListChartObj
 {
 public:
-    enum Band { LeftTop, RightTop, RightBottom, LeftBottom };
     // Panels of the layout: the weight-for-length panel and the head-circumference panel.
     enum Panel { LowerPanel, UpperPanel };
     // Anchors of the layout (CQWChartLayout::anchors).
@@ -21,17 +20,13 @@ public:
 
     CGrowthChartB36MHAWLObj();
 
+    // GetCoordinator: axis not 0 (weight for length): x = (cm - 45) x W / 60,
+    // y = (23.1 - kg) x H / 23.1; axis 0 (head circumference): x = age x W / 36,
+    // y = (54 - cm) x H / 26.2; W and H of the panel, x not limited at the right.
     static const CQWChartDesc& Description();
 
     void DrawGrowthChart(CQWDraw& dc, const CQWRect& r) override;
 
-    // GetCoordinator: axis not 0 (weight for length): x = (cm - 45) x W / 60,
-    // y = (23.1 - kg) x H / 23.1; axis 0 (head circumference): x = age x W / 36,
-    // y = (54 - cm) x H / 26.2; W and H of the panel, x not limited at the right.
-    void GetLeftTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftTop, page); }
-    void GetRightTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightTop, page); }
-    void GetRightBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightBottom, page); }
-    void GetLeftBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftBottom, page); }
     // The length strip along the page bottom, right of the left band.
     void GetBottomRect(CQWRect& strip, const CQWRect& page) const;
     // The panels of the last drawing (empty before the first).

@@ -12,18 +12,11 @@
 class QWCHARTS_EXPORT CGrowthChartB36MLAWAObj : public CQWTwoListChartObj
 {
 public:
-    enum Band { LeftTop, RightTop, RightBottom, LeftBottom };
-
     CGrowthChartB36MLAWAObj();
-
-    static const CQWChartDesc& Description();
 
     // GetCoordinator: x = age x W / 36 (W beyond 36 months); y = (22.4 - kg) x H / 21 when
     // axis is not 0, (107 - cm) x H / 105 when it is 0.
-    void GetLeftTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftTop, page); }
-    void GetRightTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightTop, page); }
-    void GetRightBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightBottom, page); }
-    void GetLeftBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftBottom, page); }
+    static const CQWChartDesc& Description();
 
 protected:
     void DrawTableNotes(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,

@@ -1,8 +1,9 @@
 // CQWDescribedChartObj: a full-page chart that is one description on the drawing road
 // (QWChartDesc.h): it draws, hit-tests and maps through the description it is made with, so
 // a chart class holds only its description, its curve lists and the hooks no description
-// can say. CQWTwoListChartObj adds the weight and length curve lists of the two-measure
-// charts.
+// can say. CQWOneListChartObj adds the one curve list of a one-measure chart;
+// CQWTwoListChartObj the weight and length curve lists and the four side bands of the
+// two-measure charts.
 #pragma once
 
 #include "qwcharts_export.h"
@@ -36,11 +37,36 @@ private:
     const CQWChartDesc& m_desc;
 };
 
-class QWCHARTS_EXPORT CQWTwoListChartObj : public CQWDescribedChartObj
+class QWCHARTS_EXPORT CQWOneListChartObj : public CQWDescribedChartObj
 {
 public:
     using CQWDescribedChartObj::CQWDescribedChartObj;
+    ~CQWOneListChartObj() override;
+
+    // Reads the description's graph file for the current sex, in place of any rows read before.
+    void LoadStandarCurveData() override;
+    const CBMIDataList& CurveRows() const { return m_bmiData; }
+    void RemoveAllData() { m_bmiData.RemoveAll(); }
+
+protected:
+    const double* CurveRow(int list, int i) const override;
+
+    CBMIDataList m_bmiData;
+};
+
+class QWCHARTS_EXPORT CQWTwoListChartObj : public CQWDescribedChartObj
+{
+public:
+    // The description's bands, in this order.
+    enum Band { LeftTop, RightTop, RightBottom, LeftBottom };
+
+    using CQWDescribedChartObj::CQWDescribedChartObj;
     ~CQWTwoListChartObj() override;
+
+    void GetLeftTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftTop, page); }
+    void GetRightTopRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightTop, page); }
+    void GetRightBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(RightBottom, page); }
+    void GetLeftBottomRect(CQWRect& band, const CQWRect& page) const { band = BandRect(LeftBottom, page); }
 
     // Reads the description's graph files for the current sex into the weight list (list 0)
     // and the length list (list 1), in place of any rows read before.
