@@ -260,8 +260,17 @@ bool CConverterDlgState::ConvertDatabase()
         ~ProgressShown() { if (shown) shown(false); }
     } progressShown(m_progressShown);
     try {
-        const long shift = NextPersonId(m_database);
-        return m_nMode == CurrentLayout ? CopyCurrentLayout(shift) : ConvertPreviousLayout(shift);
+        // Another workstation may take the first new id while this runs: then the insert fails
+        // on the key, everything is rolled back, and the conversion runs again past that id.
+        long shift = 0;
+        bool converted = false;
+        RunWithNewIds(
+            [&] {
+                shift = NextPersonId(m_database);
+                converted = m_nMode == CurrentLayout ? CopyCurrentLayout(shift) : ConvertPreviousLayout(shift);
+            },
+            [&] { return PersonIdExists(m_database, shift); });
+        return converted;
     } catch (const CDBException &e) {
         return Fail(e.Message() + nothing);
     } catch (const std::exception &e) {
