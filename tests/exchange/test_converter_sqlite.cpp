@@ -15,8 +15,9 @@ public:
     bool OpenFresh(CHybridDatabase &db, QString &why) override
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        return MakeCurrentLayoutFile(m_dir->filePath(QStringLiteral("records.db")), db, why);
+        return MakeCurrentLayoutFile(Path(), db, why);
     }
+    QString Path() const { return m_dir->filePath(QStringLiteral("records.db")); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -193,4 +194,18 @@ TEST(ConverterSource, SqliteSourcesAreReadOnlyAndTyped)
     // A folder is no database file either.
     EXPECT_FALSE(OpenConverterSource(dir.path(), error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Could not find file"))) << error.toStdString();
+}
+
+// The open database's own file as the source: read whole before the first write, so its
+// persons are copied once, beside themselves.
+TEST_F(ConverterSuite, TheOpenDatabaseMergedIntoItselfIsCopiedOnce)
+{
+    const QString path = static_cast<CSqliteTarget &>(TargetBackend()).Path();
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    AddTargetPerson(0);
+    AddTargetPerson(1);
+    m_db.ExecuteSQL(QStringLiteral("insert into records (personid, entryid, test_date) values (1, 0, ?)"), {QDate(2020, 2, 2)});
+    ASSERT_TRUE(Convert(path)) << m_sink.Last().toStdString();
+    EXPECT_EQ(Ids(QStringLiteral("persons")), (std::vector<long>{0, 1, 2, 3}));
+    EXPECT_EQ(Ids(QStringLiteral("records")), (std::vector<long>{1, 3}));
 }
