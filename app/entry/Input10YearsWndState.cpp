@@ -1,6 +1,6 @@
 #include "entry/Input10YearsWndState.h"
 
-#include "entry/HeartRisk.h"
+#include "entry/evaluation/HeartRisk.h"
 #include "entry/InputWndCommon.h"
 #include "shell/MessageSink.h"
 

@@ -2,7 +2,7 @@
 // State and checks of the growth-data section: the seven typed texts, the pane's length
 // and weight units, and the values in cm and kg that a calculation leaves behind.
 
-#include "entry/Resultdata.h"
+#include "entry/evaluation/Resultdata.h"
 
 #include <QString>
 

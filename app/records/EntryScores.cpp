@@ -1,9 +1,9 @@
 #include "records/EntryScores.h"
 
 #include "GeneralCalculateObj.h"
-#include "entry/HeartRisk.h"
-#include "entry/NutritionStatusObj.h"
-#include "entry/Resultdata.h"
+#include "entry/evaluation/HeartRisk.h"
+#include "entry/evaluation/NutritionStatusObj.h"
+#include "entry/evaluation/Resultdata.h"
 #include "records/EntryItemData.h"
 #include "shell/SharedRoutines.h"
 

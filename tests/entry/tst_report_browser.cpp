@@ -1,7 +1,7 @@
 // The written report shows in a QTextBrowser and prints to PDF, with the program's own
 // head template and a non-Latin name intact.
 #include "entry/ReportCDCObj.h"
-#include "entry/ZScoreSource.h"
+#include "entry/evaluation/ZScoreSource.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "entry/HeartRisk.h"
+#include "entry/evaluation/HeartRisk.h"
 
 #include <algorithm>
 #include <array>

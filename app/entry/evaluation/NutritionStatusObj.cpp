@@ -1,4 +1,4 @@
-#include "entry/NutritionStatusObj.h"
+#include "entry/evaluation/NutritionStatusObj.h"
 
 #include "GeneralCalculateObj.h"
 

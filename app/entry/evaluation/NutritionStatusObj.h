@@ -10,7 +10,7 @@
 // (in whatever chart type it has) when the measures allow; the computed ones stay here
 // with their bits set.
 
-#include "entry/ZScoreSource.h"
+#include "entry/evaluation/ZScoreSource.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "records/DataDlg.h"
+#include "records/list/DataDlg.h"
 
 #include "GeneralCalculateObj.h"
 #include "records/EntryItemData.h"

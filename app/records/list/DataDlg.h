@@ -4,7 +4,7 @@
 // and standard (or the contact list), navigation, deletes and search. Selecting an entry
 // sends UWM_LOADRECORD to the view, which loads it into the entry pane.
 
-#include "records/DataDlgState.h"
+#include "records/list/DataDlgState.h"
 #include "records/FilterDef.h"
 
 #include <QString>

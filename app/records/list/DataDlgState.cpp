@@ -1,4 +1,4 @@
-#include "records/DataDlgState.h"
+#include "records/list/DataDlgState.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "shell/DatabaseConnector.h"
+#include "shell/frame/DatabaseConnector.h"
 
 #include "Version.h"
 #include "records/HybridDatabase.h"
 #include "records/RecordsSchema.h"
-#include "shell/LoginDlgState.h"
+#include "shell/frame/LoginDlgState.h"
 #include "shell/MessageSink.h"
 #include "shell/SettingsStore.h"
 

@@ -1,6 +1,6 @@
-#include "shell/GettingStarted.h"
+#include "shell/frame/GettingStarted.h"
 
-#include "shell/HeaderPageState.h"
+#include "shell/frame/HeaderPageState.h"
 #include "shell/ProgramMessages.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "shell/HeaderPageState.h"
+#include "shell/frame/HeaderPageState.h"
 
 #include "shell/MessageSink.h"
 

@@ -1,4 +1,4 @@
-#include "shell/InputWndLink.h"
+#include "shell/frame/InputWndLink.h"
 
 #include "entry/InputWnd.h"
 #include "entry/ReportObj.h"

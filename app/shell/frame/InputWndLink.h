@@ -5,7 +5,7 @@
 #include "GeneralCalculateObj.h"
 #include "entry/InputWndCommon.h"
 #include "records/EntryItemData.h"
-#include "shell/EntryPaneLink.h"
+#include "shell/frame/EntryPaneLink.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "shell/LoginDlg.h"
+#include "shell/frame/LoginDlg.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

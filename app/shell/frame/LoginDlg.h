@@ -3,7 +3,7 @@
 // choice (refusals shown through the sink, the dialog stays open); the caller stores the
 // state when the dialog has closed (CLoginDlgState::Store).
 
-#include "shell/LoginDlgState.h"
+#include "shell/frame/LoginDlgState.h"
 #include "shell/MessageSink.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "shell/LoginDlgState.h"
+#include "shell/frame/LoginDlgState.h"
 
 #include "records/HybridDatabase.h"
 #include "shell/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "shell/MainFrameState.h"
+#include "shell/frame/MainFrameState.h"
 
 #include "shell/SettingsStore.h"
 

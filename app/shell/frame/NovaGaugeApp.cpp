@@ -1,9 +1,9 @@
-#include "shell/NovaGaugeApp.h"
+#include "shell/frame/NovaGaugeApp.h"
 
 #include "Version.h"
 #include "shell/AboutDlg.h"
 #include "shell/KeychainPasswordStore.h"
-#include "shell/MainFrame.h"
+#include "shell/frame/MainFrame.h"
 #include "shell/MessageSink.h"
 #include "shell/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "shell/NovaGaugeView.h"
+#include "shell/frame/NovaGaugeView.h"
 
 #include "Version.h"
 #include "records/EntryItemData.h"
@@ -7,13 +7,13 @@
 #include "records/VxTreeListCtrl.h"
 #include "records/FilterDlg.h"
 #include "entry/RiskAnalysisDlg.h"
-#include "shell/GettingStarted.h"
+#include "shell/frame/GettingStarted.h"
 #include "entry/InputWnd.h"
-#include "shell/InputWndLink.h"
+#include "shell/frame/InputWndLink.h"
 #include "shell/KpTaskbar.h"
-#include "shell/LoginDlg.h"
+#include "shell/frame/LoginDlg.h"
 #include "shell/MessageSink.h"
-#include "shell/NovaGaugeApp.h"
+#include "shell/frame/NovaGaugeApp.h"
 #include "shell/SearchDlg.h"
 #include "shell/SettingsStore.h"
 

@@ -6,10 +6,10 @@
 
 #include "panes/GraphWnd.h"
 #include "panes/PlotWndFrm.h"
-#include "records/DataDlg.h"
-#include "shell/DatabaseConnector.h"
-#include "shell/HeaderPageState.h"
-#include "shell/NovaGaugeViewState.h"
+#include "records/list/DataDlg.h"
+#include "shell/frame/DatabaseConnector.h"
+#include "shell/frame/HeaderPageState.h"
+#include "shell/frame/NovaGaugeViewState.h"
 #include "shell/ProgramMessages.h"
 #include "shell/SharedRoutines.h"
 

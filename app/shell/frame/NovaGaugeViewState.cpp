@@ -1,4 +1,4 @@
-#include "shell/NovaGaugeViewState.h"
+#include "shell/frame/NovaGaugeViewState.h"
 
 #include <algorithm>
 

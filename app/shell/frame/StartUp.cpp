@@ -1,8 +1,8 @@
-#include "shell/StartUp.h"
+#include "shell/frame/StartUp.h"
 
 #include "Version.h"
-#include "shell/MainFrame.h"
-#include "shell/NovaGaugeApp.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/frame/NovaGaugeApp.h"
 
 #include <QApplication>
 #include <QDialog>

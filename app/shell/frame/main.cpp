@@ -1,5 +1,5 @@
 // NovaGauge: the program's entry point; everything else lives in the app/ libraries.
-#include "shell/StartUp.h"
+#include "shell/frame/StartUp.h"
 
 int main(int argc, char *argv[])
 {

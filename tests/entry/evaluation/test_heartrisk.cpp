@@ -1,6 +1,6 @@
 // ATP III point scoring: every band edge of every factor by sex, the point-sum table at
 // both ends, whole scorings, and the independent published vectors.
-#include "entry/HeartRisk.h"
+#include "entry/evaluation/HeartRisk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The nutrition-status evaluator on the calculator facade with small fixture tables: the
 // z-scores it lacks come from the LMS tables of the facade's chart type, and its thresholds
 // meet the normal table's percentiles.
-#include "entry/NutritionStatusObj.h"
+#include "entry/evaluation/NutritionStatusObj.h"
 
 #include "GeneralCalculateObj.h"
 

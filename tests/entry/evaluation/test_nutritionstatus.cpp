@@ -1,6 +1,6 @@
 // Nutrition-status evaluation: classes, indicators and cut-offs at the age and band edges
 // of each standard, the computing of missing z-scores, the summary and the HTML texts.
-#include "entry/NutritionStatusObj.h"
+#include "entry/evaluation/NutritionStatusObj.h"
 
 #include <gtest/gtest.h>
 

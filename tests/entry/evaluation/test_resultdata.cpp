@@ -1,5 +1,5 @@
 // The results record: validity is by bit only, and the answer bits of the blood section.
-#include "entry/Resultdata.h"
+#include "entry/evaluation/Resultdata.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // an open attempt, on database files in a sandbox (settings and data folder).
 #include "records/HybridDatabase.h"
 #include "records/RecordsSchema.h"
-#include "shell/DatabaseConnector.h"
-#include "shell/LoginDlg.h"
-#include "shell/LoginDlgState.h"
+#include "shell/frame/DatabaseConnector.h"
+#include "shell/frame/LoginDlg.h"
+#include "shell/frame/LoginDlgState.h"
 #include "shell/MessageSink.h"
 #include "shell/PasswordStore.h"
 #include "shell/SettingsSandbox.h"

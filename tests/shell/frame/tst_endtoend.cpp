@@ -4,23 +4,23 @@
 #include "tst_endtoend_fixture.h"
 
 #include "GeneralCalculateObj.h"
-#include "records/DataDlg.h"
+#include "records/list/DataDlg.h"
 #include "records/HybridRecordset.h"
 #include "entry/InputCDC.h"
 #include "entry/InputWnd.h"
 #include "entry/RiskAnalysisDlg.h"
 #include "records/FilterDlg.h"
-#include "shell/GettingStarted.h"
-#include "shell/InputWndLink.h"
+#include "shell/frame/GettingStarted.h"
+#include "shell/frame/InputWndLink.h"
 #include "records/PersonItemData.h"
 #include "records/VxTreeListCtrl.h"
-#include "shell/EntryPaneLink.h"
+#include "shell/frame/EntryPaneLink.h"
 #include "shell/KpTaskbar.h"
-#include "shell/MainFrame.h"
-#include "shell/MainFrameState.h"
+#include "shell/frame/MainFrame.h"
+#include "shell/frame/MainFrameState.h"
 #include "shell/MessageSink.h"
-#include "shell/NovaGaugeApp.h"
-#include "shell/NovaGaugeView.h"
+#include "shell/frame/NovaGaugeApp.h"
+#include "shell/frame/NovaGaugeView.h"
 #include "shell/PasswordStore.h"
 #include "shell/SettingsSandbox.h"
 #include "shell/SettingsStore.h"
@@ -34,7 +34,7 @@
 #include <QTextBrowser>
 #include <QScreen>
 #include <QtTest>
-#include "shell/LoginDlgState.h"
+#include "shell/frame/LoginDlgState.h"
 
 class TestEndToEnd : public QObject
 {

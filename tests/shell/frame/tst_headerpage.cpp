@@ -2,8 +2,8 @@
 // (placeholder column rule, names, escaping, a missing template), the link decisions with
 // the armed flag, and the browser turning clicks into UWM_HEADERLINK commands; every page
 // loads in the browser and prints to PDF.
-#include "shell/GettingStarted.h"
-#include "shell/HeaderPageState.h"
+#include "shell/frame/GettingStarted.h"
+#include "shell/frame/HeaderPageState.h"
 #include "shell/MessageSink.h"
 
 #include <QFile>

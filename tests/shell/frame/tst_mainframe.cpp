@@ -1,6 +1,6 @@
 // The main window's placement rules and its bars: where it opens for stored values, what it
 // stores at close, the toolbar's buttons and tooltips, and the status texts the view sends.
-#include "shell/MainFrameState.h"
+#include "shell/frame/MainFrameState.h"
 #include "shell/SettingsStore.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "tst_endtoend_fixture.h"
 
 #include "GeneralCalculateObj.h"
-#include "records/DataDlg.h"
+#include "records/list/DataDlg.h"
 #include "records/EntryItemData.h"
 #include "records/HybridRecordset.h"
 #include "records/PersonItemData.h"
