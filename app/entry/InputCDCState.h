@@ -29,8 +29,9 @@ public:
     // Empties the seven texts.
     void ClearTexts();
 
-    // Reads, converts and range-checks the texts and scores them against the CDC references
-    // (the facade's growth standard is put back on return). 1, or 0 after a message.
+    // Reads, converts and range-checks the texts, then has the entry scorer score them by the
+    // CDC references (the facade's growth standard is put back on return). 1, or 0 after a
+    // message, with nothing scored.
     int ValidateAndCompute(CInputCalculator &calculator, CMessageSink &sink, double months, int gender,
                            _TAGResultdata &results, int raceCode);
 
