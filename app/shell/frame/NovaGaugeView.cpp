@@ -400,8 +400,13 @@ void CNovaGaugeView::FillUpdatePage()
 
 void CNovaGaugeView::OnEntrySaved(CEntryItemData *entry, CPersonItemData *person)
 {
-    ShowReportPage();
     m_dataDlg.OnEntrySaved(m_entry->GetPersonId(), m_entry->GetEntryId(), entry, person);
+    // The page is otherwise written only when the report tab is chosen: with the tab showing,
+    // it is written now for the saved entry (a new one is the pane's again once the record
+    // list has read it back), so that the browser does not show the previous entry's page.
+    if (m_browserVisible)
+        m_entry->FillReport(int(m_app.m_calculator.m_dwChartType));
+    ShowReportPage();
 }
 
 void CNovaGaugeView::OnGenderColor(int gender)

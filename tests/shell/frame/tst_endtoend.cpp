@@ -153,6 +153,46 @@ private slots:
         run.Close();
     }
 
+    // With the report tab showing, "Calculate and Save" shows the page of the entry just saved,
+    // a new one (read back by the record list) as much as a changed one.
+    void saveWithTheReportTabShowingShowsTheSavedEntry_data()
+    {
+        QTest::addColumn<bool>("newEntry");
+        QTest::addColumn<QString>("testDate");
+        QTest::newRow("new entry") << true << QStringLiteral("7/4/2024");
+        QTest::newRow("changed entry") << false << QStringLiteral("3/2/2022");
+    }
+    void saveWithTheReportTabShowingShowsTheSavedEntry()
+    {
+        QFETCH(bool, newEntry);
+        QFETCH(QString, testDate);
+        Run run;
+        QVERIFY(run.Start());
+        CNovaGaugeView *view = run.View();
+        view->TabBar()->SetCurSel(1);
+        QVERIFY(view->ReportBrowser()->isVisible());
+        QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("3/1/2022")));
+
+        CInputWnd *entryPane = static_cast<CInputWndLink *>(view->EntryPane())->Pane();
+        if (newEntry)
+            run.app->MainFrame()->OnCommand(ID_ADD_ENTRY);
+        entryPane->TestDateEdit()->setText(testDate);
+        entryPane->GrowthSection()->Edit(CInputCDC::Weight)->setText(QStringLiteral("62"));  // pounds
+        entryPane->GrowthSection()->Edit(CInputCDC::Height)->setText(QStringLiteral("50")); // inches
+        run.sink.Clear();
+        run.app->MainFrame()->OnCommand(ID_CALCULATE);
+        QVERIFY2(run.sink.Texts().isEmpty(), qPrintable(run.sink.Texts().join(QLatin1Char('|'))));
+        QCOMPARE(view->RecordList().Tree()->topLevelItem(0)->childCount(), newEntry ? 3 : 2);
+
+        QVERIFY(view->ReportBrowser()->isVisible());
+        const QString page = view->ReportBrowser()->toPlainText();
+        QVERIFY2(page.contains(testDate), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("ID: A-1")));
+        QVERIFY(!page.contains(QStringLiteral("3/1/2022")));
+        QVERIFY2(page.contains(QStringLiteral("50.00 inch")), qPrintable(page));
+        run.Close();
+    }
+
     void settingsWrittenAtCloseComeBack()
     {
         QRect geometry;
