@@ -1,0 +1,263 @@
+#include "DoubleUnitBand.h"
+
+namespace {
+
+// Row values are computed as top - k x step, so they never drift; a value within this share of
+// a row above a limit counts as on it.
+constexpr double kOnLimit = 1e-7;
+// No strip has anywhere near this many rows; it only bounds a loop on absurd settings.
+constexpr int kMaxRows = 100000;
+
+} // namespace
+
+CDoubleUnitBand::CDoubleUnitBand() = default;
+CDoubleUnitBand::~CDoubleUnitBand() = default;
+
+void CDoubleUnitBand::SetRange(double top, double bottom)
+{
+    m_rangeTop = top;
+    m_rangeBottom = bottom;
+}
+
+void CDoubleUnitBand::SetBegLabel(double metric, double converted)
+{
+    m_begLabel = metric;
+    m_minorBegLabel = converted;
+}
+
+void CDoubleUnitBand::SetPens(const CQWPen& main, const CQWPen& light)
+{
+    m_mainPen = main;
+    m_lightPen = light;
+}
+
+void CDoubleUnitBand::SetFonts(const CQWFont& label, const CQWFont& caption)
+{
+    m_labelFont = label;
+    m_captionFont = caption;
+}
+
+void CDoubleUnitBand::SetDistancePerRow(double pixels) { m_distancePerRow = pixels; }
+void CDoubleUnitBand::SetRowsPerMajor(double rows) { m_rowsPerMajor = rows; }
+void CDoubleUnitBand::SetRowsPerMinor(double rows) { m_rowsPerMinor = rows; }
+void CDoubleUnitBand::SetLabelDelta(double delta) { m_labelDelta = delta; }
+void CDoubleUnitBand::SetMinorLabelDelta(double delta) { m_minorLabelDelta = delta; }
+void CDoubleUnitBand::SetMajorMarkValue(double value) { m_majorMarkValue = value; }
+void CDoubleUnitBand::SetAdjustValue(int pixels) { m_adjustValue = pixels; }
+
+void CDoubleUnitBand::SetUnitLabel(const QString& majorCaption, const QString& minorCaption)
+{
+    m_majorCaption = majorCaption;
+    m_minorCaption = minorCaption;
+}
+
+void CDoubleUnitBand::SetUnitFlag(bool pounds) { m_unitFlag = pounds; }
+void CDoubleUnitBand::SetTickLength(int pixels) { m_tickLength = pixels; }
+
+void CDoubleUnitBand::SetInitialRows(int rows, int position)
+{
+    m_initialRows = rows;
+    m_initialPosition = position;
+}
+
+void CDoubleUnitBand::SetBandStyle(int style) { m_style = style; }
+
+// ------------------------------------------------------------------ rows as numbers
+
+void CDoubleUnitBand::GetHalves(const CQWRect& r, CQWRect& metric, CQWRect& converted) const
+{
+    if (m_style & MetricOnly) {
+        metric = r;
+        converted = CQWRect(r.left, r.top, r.left, r.bottom);
+        return;
+    }
+    const int middle = r.left + r.Width() / 2;
+    const CQWRect left(r.left, r.top, middle, r.bottom);
+    const CQWRect right(middle, r.top, r.right, r.bottom);
+    metric = (m_style & MetricRight) ? right : left;
+    converted = (m_style & MetricRight) ? left : right;
+}
+
+double CDoubleUnitBand::RowDistance(const CQWRect& half) const
+{
+    if (m_distancePerRow > 0)
+        return m_distancePerRow;
+    const double rows = (m_rangeTop - m_rangeBottom) * m_rowsPerMajor;
+    return rows > 0 ? half.Height() / rows : 0;
+}
+
+double CDoubleUnitBand::MinorRowDistance(const CQWRect& half) const
+{
+    // Worked out from the metric pitch in use rather than cached from a first draw: a strip
+    // redrawn at another size must not keep the old pitch, and two strips of one chart whose
+    // heights differ by a truncated pixel still show the converted unit at one pitch.
+    if (m_rowsPerMinor <= 0)
+        return 0;
+    return RowDistance(half) * m_rowsPerMajor * ConversionFactor() / m_rowsPerMinor;
+}
+
+QString CDoubleUnitBand::LabelText(double v) const
+{
+    return (m_style & WholeLabels) ? QString::number(QWTrunc(v)) : QString::number(v, 'f', 2);
+}
+
+CQWAxisTicks CDoubleUnitBand::MajorRows(const CQWRect& h) const
+{
+    CQWAxisTicks rows;
+    const double d = RowDistance(h);
+    if (d <= 0 || m_rowsPerMajor <= 0)
+        return rows;
+    const int whole = QWTrunc(d);
+    double carry = 0;
+    int y = h.top;
+    if (m_initialRows > 0) {
+        y = m_initialPosition;
+        for (int k = 0; k < m_initialRows; ++k)
+            GetNextLabel(y, d, whole, carry);
+    }
+    const double s = 1 / m_rowsPerMajor;
+    double label = m_begLabel;
+    GetNextLabel(y, d, whole, carry);
+    for (int k = 1; k <= kMaxRows; ++k) {
+        const double v = m_rangeTop - k * s;
+        if (!(v > m_rangeBottom + kOnLimit * s) || !(y < h.bottom - 1))
+            break;
+        CQWTick t;
+        t.index = k;
+        t.position = y;
+        if (IsValueCloseToLabel(v, label, s)) {
+            t.kind = CQWTick::Major;
+            t.label = LabelText(label);
+            label -= m_labelDelta;
+        } else {
+            t.kind = CQWTick::Minor;
+        }
+        rows.push_back(t);
+        GetNextLabel(y, d, whole, carry);
+    }
+    return rows;
+}
+
+CQWAxisTicks CDoubleUnitBand::MinorRows(const CQWRect& h) const
+{
+    CQWAxisTicks rows;
+    const double d = MinorRowDistance(h);
+    if (d <= 0 || m_rowsPerMinor <= 0)
+        return rows;
+    const double f = ConversionFactor();
+    const double top = m_rangeTop / f;
+    const double bottom = m_rangeBottom / f;
+    const double s = 1 / m_rowsPerMinor;
+    double e = m_minorBegLabel;
+    for (int k = 0; k < kMaxRows && e + s <= top; ++k)
+        e += s;
+
+    const double offset = (top - e) * m_rowsPerMinor * d;
+    int y = h.top + m_adjustValue + QWTrunc(offset);
+    double carry = offset - QWTrunc(offset);
+    const int whole = QWTrunc(d);
+    double label = m_minorBegLabel;
+    for (int k = 0; k < kMaxRows; ++k) {
+        const double v = e - k * s;
+        if (!(v > bottom + kOnLimit * s))
+            break;
+        CQWTick t;
+        t.index = k;
+        t.position = y;
+        if (IsValueCloseToLabel(v, label, s)) {
+            t.kind = CQWTick::Major;
+            t.label = LabelText(label);
+            label -= m_minorLabelDelta;
+        } else {
+            t.kind = CQWTick::Minor;
+        }
+        rows.push_back(t);
+        GetNextLabel(y, d, whole, carry);
+    }
+    return rows;
+}
+
+int CDoubleUnitBand::CaptionY(const CQWRect& r) const
+{
+    const double range = m_rangeTop - m_rangeBottom;
+    if (range == 0)
+        return r.top;
+    return r.top + QWTrunc((m_rangeTop - m_majorMarkValue) * r.Height() / range);
+}
+
+// ------------------------------------------------------------------ drawing
+
+void CDoubleUnitBand::DrawRows(CQWDraw& dc, const CQWRect& h, const CQWAxisTicks& rows) const
+{
+    CQWStateGuard guard(dc);
+    dc.SelectFont(m_labelFont);
+    const int cy = dc.GetTextHeight();
+    for (const CQWTick& t : rows) {
+        const int y = t.position;
+        if (t.kind == CQWTick::Major) {
+            dc.SelectPen(m_mainPen);
+            dc.Line(QPoint(h.left, y), QPoint(h.right, y));
+            if (y + cy / 2 < h.bottom)
+                dc.DrawText(t.label, CQWRect(h.left, y - cy / 2, h.right, y + cy / 2),
+                            QW_DT_CENTER | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);
+        } else {
+            dc.SelectPen(m_lightPen);
+            const int end = (m_style & LightRows) ? h.left : h.right - m_tickLength;
+            dc.Line(QPoint(h.right, y), QPoint(end, y));
+        }
+    }
+}
+
+void CDoubleUnitBand::DrawMajorBand(CQWDraw& dc, const CQWRect& h) const
+{
+    DrawRows(dc, h, MajorRows(h));
+}
+
+void CDoubleUnitBand::DrawMinorBand(CQWDraw& dc, const CQWRect& h) const
+{
+    DrawRows(dc, h, MinorRows(h));
+}
+
+void CDoubleUnitBand::DrawMajorLabel(CQWDraw& dc, const CQWRect& r) const
+{
+    CQWStateGuard guard(dc);
+    dc.SelectFont(m_captionFont);
+    const int cy = dc.GetTextHeight();
+    CQWRect metric, converted;
+    GetHalves(r, metric, converted);
+    const unsigned format = QW_DT_CENTER | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP;
+    const int y = CaptionY(r);
+    dc.DrawText(m_majorCaption, CQWRect(metric.left, y - cy / 2, metric.right, y + cy / 2), format);
+    if (m_style & MetricOnly) {
+        const int mirrored = MirroredCaptionY(r);
+        dc.DrawText(m_minorCaption, CQWRect(r.left, mirrored - cy / 2, r.right, mirrored + cy / 2), format);
+    } else {
+        dc.DrawText(m_minorCaption, CQWRect(converted.left, y - cy / 2, converted.right, y + cy / 2), format);
+    }
+}
+
+void CDoubleUnitBand::DrawBand(CQWDraw& dc, const CQWRect& r) const
+{
+    CQWStateGuard guard(dc);
+    // Rows that fall outside the strip (a converted row above its top, a caption near an edge)
+    // stay inside it; the frame's right and bottom lines lie on the edges and are kept.
+    dc.SetClipRect(CQWRect(r.left, r.top, r.right + 1, r.bottom + 1));
+
+    CQWRect metric, converted;
+    GetHalves(r, metric, converted);
+    DrawMajorBand(dc, metric);
+    if (!(m_style & MetricOnly))
+        DrawMinorBand(dc, converted);
+    DrawMajorLabel(dc, r);
+
+    dc.SelectPen(m_mainPen);
+    dc.MoveTo(r.left, r.bottom);
+    dc.LineTo(r.right, r.bottom);
+    dc.LineTo(r.right, r.top);
+    dc.LineTo(r.left, r.top);
+    dc.LineTo(r.left, r.bottom);
+    if (!(m_style & MetricOnly)) {
+        const int middle = r.left + r.Width() / 2;
+        dc.Line(QPoint(middle, r.top), QPoint(middle, r.bottom));
+    }
+}

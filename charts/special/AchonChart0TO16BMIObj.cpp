@@ -1,0 +1,66 @@
+#include "AchonChart0TO16BMIObj.h"
+
+#include "SpecialChartDesc.h"
+
+namespace {
+
+CSpecialChartDesc Describe()
+{
+    CSpecialChartDesc d;
+    d.chartId = 38;
+    d.titleBoys = QStringLiteral("Birth to 16 years: Boys with Achondroplasia");
+    d.titleGirls = QStringLiteral("Birth to 16 years: Girls with Achondroplasia");
+    d.titleSecond = QStringLiteral("Body mass index-for-age");
+    d.citation = QStringLiteral("Source: Hoover-Fong JE et al. Age-appropriate body mass index in children with "
+                                "achondroplasia. Am J Clin Nutr 2008;88(2):364-71.");
+    // the CDC BMI chart's side strips
+    d.stripFraction = 13.0 / 173.0;
+    d.minAgeMonths = 0;
+    d.maxAgeMonths = 192;
+    d.listXPerMonth = 1.0 / 12;
+    d.calcAgePerMonth = 1.0 / 12;
+    d.measures = {{1, CSpecialMeasure::Bmi, 0}};
+    d.tileNeedsTileBit = true;
+
+    CSpecialPanel page;
+    page.axes = SpecialAxes(kSpecialPageLabels, kSpecialPageGrid, 0, 16, 4, 1, 1, 5, 35, 5, 34, 1);
+    page.leftEdgeLabel = QStringLiteral("Birth");
+    page.curves = CSpecialCurveSet{200, 0, 16, 1, SpecialFits(0, 0, 3), QStringLiteral("5;50;95"), 195};
+    page.ageCaption = QStringLiteral("AGE (YEARS)");
+    d.page = SpecialPageView({page}, {1});
+
+    CSpecialPanel tile = page;
+    tile.axes = SpecialAxes(0x183, kSpecialTileGrid, 0, 16, 4, 1, 1, 5, 35, 5, 34, 1);
+    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, BMI-for-age"), QStringLiteral("BMI(kg/m^2)"),
+              QStringLiteral("BMI(kg/m^2)"));
+
+    // One BMI scale across each strip, "BMI" near its top and "kg/m^2" mirrored near its bottom.
+    CSpecialStrip left;
+    left.group = CSpecialStrip::Bmi;
+    left.majorUnit = QStringLiteral("BMI");
+    left.minorUnit = QStringLiteral("kg/m^2");
+    left.rangeTop = 35;
+    left.rangeBottom = 5;
+    left.rowsPerMajor = 5;
+    left.firstMajor = 34;
+    left.majorStep = 1;
+    left.mark = 34.5;
+    left.style = 12;
+    left.tickIsMarker = true;
+    CSpecialStrip right = left;
+    right.right = true;
+    d.strips = {left, right};
+    return d;
+}
+
+const CSpecialChartDesc& Description()
+{
+    static const CSpecialChartDesc desc = Describe();
+    return desc;
+}
+
+} // namespace
+
+CAchonChart0TO16BMIObj::CAchonChart0TO16BMIObj() : CSpecialPlotChartObj(Description(), {&m_bmiCal}, {&m_plot}) {}
+
+CAchonChart0TO16BMIObj::~CAchonChart0TO16BMIObj() = default;
