@@ -310,8 +310,7 @@ void CPlotObj::DrawBottomAxis(CQWDraw& dc, const CQWRect& plot)
     const int grid = m_axes.gridFlags;
     for (const CQWTick& t : BottomTicks(plot)) {
         const int x = t.position;
-        switch (t.kind) {
-        case CQWTick::Major:
+        if (t.kind == CQWTick::Major) {
             dc.SelectPen(m_heavyPen);
             if (grid & GridLabelledColumns) {
                 dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
@@ -319,9 +318,7 @@ void CPlotObj::DrawBottomAxis(CQWDraw& dc, const CQWRect& plot)
                 dc.Line(QPoint(x, plot.top), QPoint(x, plot.top + m_axes.majorTick));
                 dc.Line(QPoint(x, plot.bottom), QPoint(x, plot.bottom - m_axes.majorTick));
             }
-            DrawXLabel(dc, plot, x, t.label);
-            break;
-        case CQWTick::Minor:
+        } else if (t.kind == CQWTick::Minor) {
             if (grid & GridColumns) {
                 dc.SelectPen(m_lightPen);
                 dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
@@ -330,12 +327,9 @@ void CPlotObj::DrawBottomAxis(CQWDraw& dc, const CQWRect& plot)
                 dc.Line(QPoint(x, plot.top), QPoint(x, plot.top + m_axes.minorTick));
                 dc.Line(QPoint(x, plot.bottom), QPoint(x, plot.bottom - m_axes.minorTick));
             }
-            break;
-        case CQWTick::Edge:
-        case CQWTick::Short:
-            DrawXLabel(dc, plot, x, t.label);
-            break;
         }
+        // labelled columns and the right edge's label (the frame stands there)
+        DrawXLabel(dc, plot, x, t.label);
     }
 }
 

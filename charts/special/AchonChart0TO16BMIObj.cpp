@@ -4,17 +4,18 @@
 
 namespace {
 
+// The CDC BMI-for-age chart's side bands.
+constexpr double kSideBand = 13.0 / 173.0;
+
 CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 38;
-    d.titleBoys = QStringLiteral("Birth to 16 years: Boys with Achondroplasia");
-    d.titleGirls = QStringLiteral("Birth to 16 years: Girls with Achondroplasia");
-    d.titleSecond = QStringLiteral("Body mass index-for-age");
+    d.road = SpecialPage(QStringLiteral("Birth to 16 years: Boys with Achondroplasia"),
+                         QStringLiteral("Birth to 16 years: Girls with Achondroplasia"),
+                         QStringLiteral("Body mass index-for-age"), kSideBand);
     d.citation = QStringLiteral("Source: Hoover-Fong JE et al. Age-appropriate body mass index in children with "
                                 "achondroplasia. Am J Clin Nutr 2008;88(2):364-71.");
-    // the CDC BMI chart's side strips
-    d.stripFraction = 13.0 / 173.0;
     d.minAgeMonths = 0;
     d.maxAgeMonths = 192;
     d.listXPerMonth = 1.0 / 12;
@@ -37,6 +38,7 @@ CSpecialChartDesc Describe()
     // One BMI scale across each strip, "BMI" near its top and "kg/m^2" mirrored near its bottom.
     CSpecialStrip left;
     left.group = CSpecialStrip::Bmi;
+    left.rect = SpecialStripRect(false, 0, 1, 1, kSideBand);
     left.majorUnit = QStringLiteral("BMI");
     left.minorUnit = QStringLiteral("kg/m^2");
     left.rangeTop = 35;
@@ -48,7 +50,7 @@ CSpecialChartDesc Describe()
     left.style = 12;
     left.tickIsMarker = true;
     CSpecialStrip right = left;
-    right.right = true;
+    right.rect = SpecialStripRect(true, 0, 1, 1, kSideBand);
     d.strips = {left, right};
     return d;
 }

@@ -8,9 +8,9 @@ CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 36;
-    d.titleBoys = QStringLiteral("Birth to 18 years: Boys with Achondroplasia");
-    d.titleGirls = QStringLiteral("Birth to 18 years: Girls with Achondroplasia");
-    d.titleSecond = QStringLiteral("Height-for-age");
+    d.road = SpecialPage(QStringLiteral("Birth to 18 years: Boys with Achondroplasia"),
+                         QStringLiteral("Birth to 18 years: Girls with Achondroplasia"),
+                         QStringLiteral("Height-for-age"));
     d.citation = SpecialAchondroplasiaCitation();
     d.minAgeMonths = 0;
     d.maxAgeMonths = 216;
@@ -46,8 +46,8 @@ CSpecialChartDesc Describe()
     const QString caption = QStringLiteral("HEIGHT");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, false, 0, 1, 1, false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 7, caption, QString()},
-        {S::Height, true, 0, 1, 1, false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 6, caption, QString()},
+        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 7, caption, QString()},
+        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 6, caption, QString()},
     };
     return d;
 }

@@ -8,9 +8,9 @@ CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 35;
-    d.titleBoys = QStringLiteral("Birth to 36 months: Boys with Down Syndrome");
-    d.titleGirls = QStringLiteral("Birth to 36 months: Girls with Down Syndrome");
-    d.titleSecond = QStringLiteral("Head circumference-for-age");
+    d.road = SpecialPage(QStringLiteral("Birth to 36 months: Boys with Down Syndrome"),
+                         QStringLiteral("Birth to 36 months: Girls with Down Syndrome"),
+                         QStringLiteral("Head circumference-for-age"));
     d.citation = QStringLiteral("Source: Zemel BS et al., Pediatrics 2015;136(5):e1204-11, head circumference "
                                 "as corrected in its erratum.");
     d.minAgeMonths = 0;
@@ -37,8 +37,8 @@ CSpecialChartDesc Describe()
     const QString caption = QStringLiteral("Head Circumference");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, false, 0, 1, 1, false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 7, caption, QString()},
-        {S::Height, true, 0, 1, 1, false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 6, caption, QString()},
+        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 7, caption, QString()},
+        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 6, caption, QString()},
     };
     return d;
 }

@@ -12,9 +12,9 @@ CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 33;
-    d.titleBoys = QStringLiteral("1 to 36 months: Boys with Down Syndrome");
-    d.titleGirls = QStringLiteral("1 to 36 months: Girls with Down Syndrome");
-    d.titleSecond = QStringLiteral("Length-for-age and Weight-for-age percentiles");
+    d.road = SpecialPage(QStringLiteral("1 to 36 months: Boys with Down Syndrome"),
+                         QStringLiteral("1 to 36 months: Girls with Down Syndrome"),
+                         QStringLiteral("Length-for-age and Weight-for-age percentiles"));
     d.citation = SpecialDownSyndromeCitation();
     d.minAgeMonths = 0;
     d.maxAgeMonths = 36;
@@ -61,10 +61,10 @@ CSpecialChartDesc Describe()
     const QString weightCaption = QStringLiteral("WEIGHT"), weightData = QStringLiteral("WEIGHT(Circles)");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, false, 0, 69, 95, false, cm, in, 105, 36, 1, 2, 100, 40, 5, 1, 103.5, 0, 7, lengthCaption, lengthData},
-        {S::Height, true, 0, 25, 95, false, cm, in, 105, 80, 1, 2, 100, 40, 5, 1, 103.5, 0, 6, lengthCaption, lengthData},
-        {S::Weight, false, 70, 95, 95, true, kg, lb, 6, 1, 5, 2, 5, 12, 1, 1, 5.7, 70, 7, weightCaption, weightData},
-        {S::Weight, true, 26, 95, 95, true, kg, lb, 14.8, 1, 5, 2, 14, 31, 1, 1, 14.4, 26, 6, weightCaption, weightData},
+        {S::Height, SpecialStripRect(false, 0, 69, 95), false, cm, in, 105, 36, 1, 2, 100, 40, 5, 1, 103.5, 0, 7, lengthCaption, lengthData},
+        {S::Height, SpecialStripRect(true, 0, 25, 95), false, cm, in, 105, 80, 1, 2, 100, 40, 5, 1, 103.5, 0, 6, lengthCaption, lengthData},
+        {S::Weight, SpecialStripRect(false, 70, 95, 95), true, kg, lb, 6, 1, 5, 2, 5, 12, 1, 1, 5.7, 70, 7, weightCaption, weightData},
+        {S::Weight, SpecialStripRect(true, 26, 95, 95), true, kg, lb, 14.8, 1, 5, 2, 14, 31, 1, 1, 14.4, 26, 6, weightCaption, weightData},
     };
     return d;
 }

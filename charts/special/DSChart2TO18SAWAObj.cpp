@@ -12,9 +12,9 @@ CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 34;
-    d.titleBoys = QStringLiteral("2 to 18 years: Boys with Down Syndrome");
-    d.titleGirls = QStringLiteral("2 to 18 years: Girls with Down Syndrome");
-    d.titleSecond = QStringLiteral("Stature-for-age and Weight-for-age percentiles");
+    d.road = SpecialPage(QStringLiteral("2 to 18 years: Boys with Down Syndrome"),
+                         QStringLiteral("2 to 18 years: Girls with Down Syndrome"),
+                         QStringLiteral("Stature-for-age and Weight-for-age percentiles"));
     d.citation = SpecialDownSyndromeCitation();
     d.minAgeMonths = 24;
     d.maxAgeMonths = 216;
@@ -59,10 +59,10 @@ CSpecialChartDesc Describe()
     const QString weightCaption = QStringLiteral("WEIGHT"), weightData = QStringLiteral("WEIGHT(Circles)");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, false, 0, 103, 128, false, cm, in, 168, 65, 1, 2, 165, 64, 5, 2, 66, 0, 7, statureCaption, statureData},
-        {S::Height, true, 0, 39, 128, false, cm, in, 168, 129, 1, 2, 165, 64, 5, 2, 130, 0, 6, statureCaption, statureData},
-        {S::Weight, false, 104, 128, 128, true, kg, lb, 29, 5, 1, 0.5, 25, 60, 5, 10, 6, 104, 7, weightCaption, weightData},
-        {S::Weight, true, 40, 128, 128, true, kg, lb, 93, 5, 1, 0.5, 90, 200, 5, 10, 6, 40, 6, weightCaption, weightData},
+        {S::Height, SpecialStripRect(false, 0, 103, 128), false, cm, in, 168, 65, 1, 2, 165, 64, 5, 2, 66, 0, 7, statureCaption, statureData},
+        {S::Height, SpecialStripRect(true, 0, 39, 128), false, cm, in, 168, 129, 1, 2, 165, 64, 5, 2, 130, 0, 6, statureCaption, statureData},
+        {S::Weight, SpecialStripRect(false, 104, 128, 128), true, kg, lb, 29, 5, 1, 0.5, 25, 60, 5, 10, 6, 104, 7, weightCaption, weightData},
+        {S::Weight, SpecialStripRect(true, 40, 128, 128), true, kg, lb, 93, 5, 1, 0.5, 90, 200, 5, 10, 6, 40, 6, weightCaption, weightData},
     };
     return d;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PlotObj.h"
+#include "QWChartDesc.h"
 
 #include <QString>
 
@@ -78,14 +79,12 @@ struct CSpecialView
     double fontScale = 0.75;
 };
 
-// One scale strip at the side of the page.
+// One scale strip at the side of the page, in the rectangle the chart road gives its bands.
 struct CSpecialStrip
 {
     enum Group { Height, Weight, Bmi };
     Group group = Height;
-    bool right = false;
-    // The strip runs from top + h x from / of to top + h x to / of of the graph rectangle.
-    int from = 0, to = 1, of = 1;
+    CQWBandRect rect;
     bool pounds = false;
     QString majorUnit, minorUnit;
     double rangeTop = 0, rangeBottom = 0;
@@ -111,9 +110,9 @@ struct CSpecialMeasure
 struct CSpecialChartDesc
 {
     int chartId = 0;
-    QString titleBoys, titleGirls, titleSecond;
+    // The page as the chart road lays it out: the two-line titles and the side bands' width.
+    CQWChartDesc road;
     QString citation;
-    double stripFraction = 17.0 / 162.0;
     double minAgeMonths = 0, maxAgeMonths = 0;
     double listXPerMonth = 1;   // x of a listed point per month of age
     double calcAgePerMonth = 1; // the calculators' age unit per month
@@ -153,6 +152,29 @@ inline CSpecialView SpecialTileView(std::vector<CSpecialPanel> panels, std::vect
     v.boldFont = boldFont;
     v.fontScale = fontScale;
     return v;
+}
+
+// A side strip of the graph rectangle: from top + h x from / of down to top + h x to / of
+// (to == of: the bottom), of the given share of the width.
+inline CQWBandRect SpecialStripRect(bool right, int from, int to, int of, double width = 17.0 / 162.0)
+{
+    CQWBandRect r;
+    r.left = !right;
+    r.width = width;
+    r.topFraction = double(from) / of;
+    r.height = to == of ? 0 : double(to - from) / of;
+    return r;
+}
+
+// The road's page description of a chart: its boys' and girls' title over the second line.
+inline CQWChartDesc SpecialPage(const QString& boys, const QString& girls, const QString& second,
+                                double sideBand = 17.0 / 162.0)
+{
+    CQWChartDesc page;
+    page.boysTitle = boys + QLatin1Char('\n') + second;
+    page.girlsTitle = girls + QLatin1Char('\n') + second;
+    page.sideBand = sideBand;
+    return page;
 }
 
 // Axes in the order the chart tables give them.

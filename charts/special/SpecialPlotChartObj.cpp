@@ -201,18 +201,16 @@ void CSpecialPlotChartObj::FillDataListPoints(CDataPointList& points)
 
 int CSpecialPlotChartObj::IsADataPosition(int x, int y)
 {
-    CQWRect graph, title;
-    GetGraphRect(graph, title);
-    CQWRect plot;
-    GetRealGRect(plot, graph);
-    const int s = GetDataSize(graph);
+    // The page layout of the stored rectangle, whatever the style last drawn.
+    const CQWChartLayout layout = MakeLayout(m_desc.road);
     CDataPointList points;
     FillDataListPoints(points);
     const CSpecialView& view = LayoutView();
     int hit = 0;
     for (std::size_t p = 0; p < view.panels.size() && !hit; ++p) {
         const CDataPointList panelPoints = ScaledX(points, view.panels[p].xFromList);
-        if (m_engines[p]->IsADataPosition(panelPoints, s, QPoint(x, y), GetPanelRect(plot, int(p))))
+        if (m_engines[p]->IsADataPosition(panelPoints, layout.pointSize, QPoint(x, y),
+                                          GetPanelRect(layout.plot, int(p))))
             hit = 1;
     }
     points.RemoveAll();
@@ -223,28 +221,19 @@ int CSpecialPlotChartObj::IsADataPosition(int x, int y)
 
 void CSpecialPlotChartObj::GetRealGRect(CQWRect& plot, const CQWRect& page) const
 {
-    plot = page;
-    plot.left = QWTrunc(page.left + page.Width() * m_desc.stripFraction);
-    plot.right = QWTrunc(page.right - page.Width() * m_desc.stripFraction);
+    plot = QWPlotRect(m_desc.road, page);
 }
 
 CQWRect CSpecialPlotChartObj::StripRect(const CSpecialStrip& strip, const CQWRect& graph) const
 {
-    CQWRect plot;
-    GetRealGRect(plot, graph);
-    const int h = graph.Height();
-    CQWRect r = strip.right ? CQWRect(plot.right, graph.top, graph.right, graph.bottom)
-                            : CQWRect(graph.left, graph.top, plot.left, graph.bottom);
-    r.top = graph.top + h * strip.from / strip.of;
-    r.bottom = strip.to == strip.of ? graph.bottom : graph.top + h * strip.to / strip.of;
-    return r;
+    return QWBandRect(strip.rect, graph);
 }
 
 const CSpecialStrip* CSpecialPlotChartObj::FindStrip(bool right, int index) const
 {
     int seen = 0;
     for (const CSpecialStrip& strip : m_desc.strips) {
-        if (strip.right != right)
+        if (strip.rect.left == right)
             continue;
         if (seen++ == index)
             return &strip;
@@ -280,7 +269,8 @@ void CSpecialPlotChartObj::GetRightBottomRect(CQWRect& out, const CQWRect& graph
 
 void CSpecialPlotChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 {
-    m_drawRect = r;
+    // The page layout is kept whatever the style: the hit test works on it.
+    PrepareDrawing(r, m_desc.road);
     const CSpecialView* view = CurrentView();
     if (!view)
         return;
@@ -293,20 +283,18 @@ void CSpecialPlotChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 void CSpecialPlotChartObj::DrawPage(CQWDraw& dc, const CSpecialView& view)
 {
     CQWStateGuard guard(dc);
-    CQWRect graph, title;
-    GetGraphRect(graph, title);
+    const CQWChartLayout& layout = GetLayout();
+    const CQWRect& graph = layout.page;
     dc.SetTextColor(m_lineColor);
-    DrawTopLabel(dc, graph, title,
-                 (m_sex == 1 ? m_desc.titleBoys : m_desc.titleGirls) + QLatin1Char('\n') + m_desc.titleSecond);
+    DrawRoadTitle(dc, m_desc.road, layout);
 
-    CQWRect plot;
-    GetRealGRect(plot, graph);
     CQWFont font;
     GetBigLabelFont(graph, font, 0, 0.75, 0, 10);
     CDataPointList points;
     FillDataListPoints(points);
     // One panel's captions centre on the graph rectangle, two panels' on their own halves.
-    DrawPanels(dc, view, plot, view.panels.size() == 1 ? graph : plot, font, GetDataSize(graph), points);
+    DrawPanels(dc, view, layout.plot, view.panels.size() == 1 ? graph : layout.plot, font, layout.pointSize,
+               points);
 
     const double rowHeight = m_engines[view.panels.size() - 1]->GetRowHeight();
     DrawHeightLabel(dc, graph, rowHeight);
@@ -583,7 +571,7 @@ void CSpecialPlotChartObj::DrawStrips(CQWDraw& dc, const CQWRect& graph, double 
         dc.SelectFont(turnedFont);
         const QSize e = dc.GetTextExtent(caption);
         const int cy = e.height();
-        const int x = strip.right ? r.right + cy - (cy - cy / 2) / 2 : r.left - QWTrunc(1.5 * cy);
+        const int x = !strip.rect.left ? r.right + cy - (cy - cy / 2) / 2 : r.left - QWTrunc(1.5 * cy);
         const int y = r.top + r.Height() / 2 + e.width() / 2;
         dc.TextOut(x, y, caption);
     }
