@@ -1,10 +1,9 @@
 #include "DoubleUnitBand.h"
 
+#include "ValueRows.h"
+
 namespace {
 
-// Row values are computed as top - k x step, so they never drift; a value within this share of
-// a row above a limit counts as on it.
-constexpr double kOnLimit = 1e-7;
 // No strip has anywhere near this many rows; it only bounds a loop on absurd settings.
 constexpr int kMaxRows = 100000;
 
@@ -96,85 +95,47 @@ double CDoubleUnitBand::MinorRowDistance(const CQWRect& half) const
     return RowDistance(half) * m_rowsPerMajor * ConversionFactor() / m_rowsPerMinor;
 }
 
-QString CDoubleUnitBand::LabelText(double v) const
-{
-    return (m_style & WholeLabels) ? QString::number(QWTrunc(v)) : QString::number(v, 'f', 2);
-}
-
 CQWAxisTicks CDoubleUnitBand::MajorRows(const CQWRect& h) const
 {
-    CQWAxisTicks rows;
-    const double d = RowDistance(h);
-    if (d <= 0 || m_rowsPerMajor <= 0)
-        return rows;
-    const int whole = QWTrunc(d);
-    double carry = 0;
-    int y = h.top;
-    if (m_initialRows > 0) {
-        y = m_initialPosition;
-        for (int k = 0; k < m_initialRows; ++k)
-            GetNextLabel(y, d, whole, carry);
-    }
-    const double s = 1 / m_rowsPerMajor;
-    double label = m_begLabel;
-    GetNextLabel(y, d, whole, carry);
-    for (int k = 1; k <= kMaxRows; ++k) {
-        const double v = m_rangeTop - k * s;
-        if (!(v > m_rangeBottom + kOnLimit * s) || !(y < h.bottom - 1))
-            break;
-        CQWTick t;
-        t.index = k;
-        t.position = y;
-        if (IsValueCloseToLabel(v, label, s)) {
-            t.kind = CQWTick::Major;
-            t.label = LabelText(label);
-            label -= m_labelDelta;
-        } else {
-            t.kind = CQWTick::Minor;
-        }
-        rows.push_back(t);
-        GetNextLabel(y, d, whole, carry);
-    }
-    return rows;
+    if (m_rowsPerMajor <= 0)
+        return {};
+    CQWValueWalk walk;
+    walk.step = 1 / m_rowsPerMajor;
+    walk.first = m_rangeTop - walk.step;
+    walk.limit = m_rangeBottom;
+    walk.start = m_initialRows > 0 ? m_initialPosition : h.top;
+    walk.stepsBefore = (m_initialRows > 0 ? m_initialRows : 0) + 1;
+    walk.pitch = RowDistance(h);
+    walk.pixelLimit = h.bottom - 1;
+    walk.firstLabel = m_begLabel;
+    walk.labelDelta = m_labelDelta;
+    walk.wholeLabels = (m_style & WholeLabels) != 0;
+    walk.firstIndex = 1;
+    return QWWalkValueRows(walk);
 }
 
 CQWAxisTicks CDoubleUnitBand::MinorRows(const CQWRect& h) const
 {
-    CQWAxisTicks rows;
-    const double d = MinorRowDistance(h);
-    if (d <= 0 || m_rowsPerMinor <= 0)
-        return rows;
+    if (m_rowsPerMinor <= 0)
+        return {};
     const double f = ConversionFactor();
     const double top = m_rangeTop / f;
-    const double bottom = m_rangeBottom / f;
-    const double s = 1 / m_rowsPerMinor;
+    CQWValueWalk walk;
+    walk.step = 1 / m_rowsPerMinor;
+    walk.limit = m_rangeBottom / f;
+    // the highest row on the labels' lattice that is not above the strip's top value
     double e = m_minorBegLabel;
-    for (int k = 0; k < kMaxRows && e + s <= top; ++k)
-        e += s;
-
-    const double offset = (top - e) * m_rowsPerMinor * d;
-    int y = h.top + m_adjustValue + QWTrunc(offset);
-    double carry = offset - QWTrunc(offset);
-    const int whole = QWTrunc(d);
-    double label = m_minorBegLabel;
-    for (int k = 0; k < kMaxRows; ++k) {
-        const double v = e - k * s;
-        if (!(v > bottom + kOnLimit * s))
-            break;
-        CQWTick t;
-        t.index = k;
-        t.position = y;
-        if (IsValueCloseToLabel(v, label, s)) {
-            t.kind = CQWTick::Major;
-            t.label = LabelText(label);
-            label -= m_minorLabelDelta;
-        } else {
-            t.kind = CQWTick::Minor;
-        }
-        rows.push_back(t);
-        GetNextLabel(y, d, whole, carry);
-    }
-    return rows;
+    for (int k = 0; k < kMaxRows && e + walk.step <= top; ++k)
+        e += walk.step;
+    walk.first = e;
+    walk.pitch = MinorRowDistance(h);
+    const double offset = (top - e) * m_rowsPerMinor * walk.pitch;
+    walk.start = h.top + m_adjustValue + QWTrunc(offset);
+    walk.carry = offset - QWTrunc(offset);
+    walk.firstLabel = m_minorBegLabel;
+    walk.labelDelta = m_minorLabelDelta;
+    walk.wholeLabels = (m_style & WholeLabels) != 0;
+    return QWWalkValueRows(walk);
 }
 
 int CDoubleUnitBand::CaptionY(const CQWRect& r) const

@@ -1,5 +1,7 @@
 #include "PlotObj.h"
 
+#include "ValueRows.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -105,40 +107,26 @@ void CPlotObj::GetCoordinator(QPoint& out, double x, double y, const CQWRect& pl
     out = QPoint(plot.left + px, plot.top + py);
 }
 
-QString CPlotObj::LabelText(double v) const
-{
-    return (m_axes.labelFlags & LabelWhole) ? QString::number(QWTrunc(v)) : QString::number(v, 'f', 2);
-}
-
 CQWAxisTicks CPlotObj::LeftTicks(const CQWRect& plot) const
 {
-    CQWAxisTicks ticks;
-    const double h = RowHeightFor(plot);
-    if (h <= 0)
-        return ticks;
-    const double s = 1 / m_axes.rowsPerUnit;
-    double label = m_axes.firstYLabel;
-    int y = plot.top;
-    double carry = 0;
-    for (int k = 1; k <= kMaxSteps; ++k) {
-        const double v = m_axes.yMax - k * s;
-        if (!(v > m_axes.yMin + kOnLimit * s))
-            break;
-        QWNextLabel(y, h, QWTrunc(h), carry);
-        CQWTick t{k, y, CQWTick::Minor, QString()};
-        if (Close(v, label, s)) {
-            t.kind = CQWTick::Major;
-            t.label = LabelText(label);
-            label -= m_axes.yLabelStep;
-        }
-        ticks.push_back(t);
-    }
-    return ticks;
+    if (!(m_axes.rowsPerUnit > 0))
+        return {};
+    CQWValueWalk walk;
+    walk.step = 1 / m_axes.rowsPerUnit;
+    walk.first = m_axes.yMax - walk.step;
+    walk.limit = m_axes.yMin;
+    walk.start = plot.top;
+    walk.stepsBefore = 1;
+    walk.pitch = RowHeightFor(plot);
+    walk.firstLabel = m_axes.firstYLabel;
+    walk.labelDelta = m_axes.yLabelStep;
+    walk.wholeLabels = (m_axes.labelFlags & LabelWhole) != 0;
+    walk.firstIndex = 1;
+    return QWWalkValueRows(walk);
 }
 
 CQWAxisTicks CPlotObj::RightTicks(const CQWRect& plot) const
 {
-    CQWAxisTicks ticks;
     const int flags = m_axes.labelFlags;
     double top = 0, bottom = 0, rows = 1;
     if (flags & LabelRightLb) {
@@ -158,33 +146,26 @@ CQWAxisTicks CPlotObj::RightTicks(const CQWRect& plot) const
         bottom = m_axes.yMin * kCmPerInch;
         rows = 1;
     } else {
-        return ticks;
+        return {};
     }
     if (!(top > bottom))
-        return ticks;
-    const double h = plot.Height() / (rows * (top - bottom));
-    const double s = 1 / rows;
+        return {};
+    CQWValueWalk walk;
+    walk.step = 1 / rows;
+    walk.limit = bottom;
+    // the highest row on the labels' lattice that is not above the axis' top value
     double e = m_axes.firstRightLabel;
-    for (int k = 0; k < kMaxSteps && e + s <= top; ++k)
-        e += s;
-    const double offset = (top - e) * rows * h;
-    int y = plot.top + QWTrunc(offset);
-    double carry = offset - QWTrunc(offset);
-    double label = m_axes.firstRightLabel;
-    for (int k = 0; k < kMaxSteps; ++k) {
-        const double v = e - k * s;
-        if (!(v > bottom + kOnLimit * s))
-            break;
-        CQWTick t{k, y, CQWTick::Minor, QString()};
-        if (Close(v, label, s)) {
-            t.kind = CQWTick::Major;
-            t.label = LabelText(label);
-            label -= m_axes.rightLabelStep;
-        }
-        ticks.push_back(t);
-        QWNextLabel(y, h, QWTrunc(h), carry);
-    }
-    return ticks;
+    for (int k = 0; k < kMaxSteps && e + walk.step <= top; ++k)
+        e += walk.step;
+    walk.first = e;
+    walk.pitch = plot.Height() / (rows * (top - bottom));
+    const double offset = (top - e) * rows * walk.pitch;
+    walk.start = plot.top + QWTrunc(offset);
+    walk.carry = offset - QWTrunc(offset);
+    walk.firstLabel = m_axes.firstRightLabel;
+    walk.labelDelta = m_axes.rightLabelStep;
+    walk.wholeLabels = (flags & LabelWhole) != 0;
+    return QWWalkValueRows(walk);
 }
 
 CQWAxisTicks CPlotObj::BottomTicks(const CQWRect& plot) const
@@ -194,6 +175,7 @@ CQWAxisTicks CPlotObj::BottomTicks(const CQWRect& plot) const
     if (w <= 0)
         return ticks;
     const double s = 1 / m_axes.columnsPerUnit;
+    const bool whole = (m_axes.labelFlags & LabelWhole) != 0;
     double label = m_axes.firstXLabel;
     int x = plot.left;
     double carry = 0;
@@ -202,13 +184,13 @@ CQWAxisTicks CPlotObj::BottomTicks(const CQWRect& plot) const
         QWNextLabel(x, w, QWTrunc(w), carry);
         if (v >= m_axes.xMax - kOnLimit * s) {
             if (Close(v, label, s))
-                ticks.push_back(CQWTick{k, x, CQWTick::Edge, LabelText(label)});
+                ticks.push_back(CQWTick{k, x, CQWTick::Edge, QWRowLabel(label, whole)});
             break;
         }
         CQWTick t{k, x, CQWTick::Minor, QString()};
         if (Close(v, label, s)) {
             t.kind = CQWTick::Major;
-            t.label = LabelText(label);
+            t.label = QWRowLabel(label, whole);
             label += m_axes.xLabelStep;
         }
         ticks.push_back(t);

@@ -94,7 +94,6 @@ protected:
 
 private:
     double ConversionFactor() const { return m_unitFlag ? kPoundsPerKg : kCmPerInch; }
-    QString LabelText(double v) const;
     void DrawRows(CQWDraw& dc, const CQWRect& h, const CQWAxisTicks& rows) const;
 
     double m_distancePerRow = -1;

@@ -175,7 +175,6 @@ private:
     const CurveTable& Table(int table) const { return table == 2 ? m_table2 : m_table1; }
     void DrawTableCurve(CQWDraw& dc, const CurveTable& table, int curve, const CQWRect& plot,
                         const CQWPen* pen) const;
-    QString LabelText(double v) const;
     void DrawLabelLeftOf(CQWDraw& dc, int x, int y, const QString& text) const;
     void DrawLabelRightOf(CQWDraw& dc, int x, int y, const QString& text) const;
 

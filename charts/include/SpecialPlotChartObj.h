@@ -99,6 +99,8 @@ private:
     void DrawStrips(CQWDraw& dc, const CQWRect& graph, double rowHeight, int group) const;
     CQWRect StripRect(const CSpecialStrip& strip, const CQWRect& graph) const;
     const CSpecialStrip* FindStrip(bool right, int index) const;
+    void DrawLegendBox(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin,
+                       bool achondroplasia) const;
 
     const CSpecialChartDesc& m_desc;
     std::array<CChartCalObj*, 2> m_calculators{};

@@ -429,92 +429,67 @@ void CSpecialPlotChartObj::DrawLegends(CQWDraw& dc, int panel, const CQWRect& pl
     }
 }
 
-namespace {
-
-// The box's inner part, its title line and the three sample lines' heights.
-struct LegendLayout
-{
-    CQWRect inner;
-    int s = 0, t = 0, middle = 0;
-    int halfX = 0;
-};
-
-LegendLayout LayoutLegend(const CQWRect& box, double m, int textHeight)
-{
-    LegendLayout l;
-    const int im = QWTrunc(m);
-    l.inner = box.Deflated(im, im);
-    l.s = QWTrunc(l.inner.top + textHeight + m);
-    l.t = QWTrunc(l.s + 4 * m);
-    l.middle = l.s + (l.t - l.s) / 2;
-    l.halfX = l.inner.left + l.inner.Width() / 2;
-    return l;
-}
-
-void DrawLegendTexts(CQWDraw& dc, const LegendLayout& l, const QString& title)
-{
-    const int cy = dc.GetTextHeight();
-    const unsigned centred = QW_DT_CENTER | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP;
-    dc.DrawText(title, CQWRect(l.inner.left, l.inner.top, l.inner.right, l.inner.top + cy),
-                QW_DT_LEFT | QW_DT_SINGLELINE | QW_DT_NOCLIP);
-    const auto label = [&](int y, const QString& text) {
-        dc.DrawText(text, CQWRect(l.halfX, y - cy / 2, l.inner.right, y + cy - cy / 2), centred);
-    };
-    label(l.s, QStringLiteral("+2 SD"));
-    label(l.middle, QStringLiteral("MEAN"));
-    label(l.t, QStringLiteral("-2 SD"));
-}
-
-} // namespace
-
 void CSpecialPlotChartObj::DrawLegendRect(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin) const
 {
-    CQWStateGuard guard(dc);
-    const COLORREF colour = m_standardLineColor;
-    dc.SetTextColor(colour);
-    CQWFont font;
-    GetBigLabelFont(plot, font, 1, 1.0, 0, 10);
-    dc.SelectFont(font);
-    dc.FillRect(box, QW_WHITE);
-    dc.SelectPen(CQWPen::SolidPen(colour, 1));
-    dc.Line(QPoint(box.left, box.top), QPoint(box.right, box.top));
-    dc.Line(QPoint(box.left, box.bottom), QPoint(box.right, box.bottom));
-    dc.Line(QPoint(box.left, box.top), QPoint(box.left, box.bottom));
-
-    const LegendLayout l = LayoutLegend(box, margin, dc.GetTextHeight());
-    dc.SelectBrush(CQWBrush::SolidBrush(CPlotObj::BandColor(int(m_sex))));
-    dc.Rectangle(CQWRect(l.inner.left, l.s, l.halfX, l.t));
-    const auto line = [&](int y, int width) {
-        dc.SelectPen(CQWPen::SolidPen(colour, width));
-        dc.Line(QPoint(l.inner.left, y), QPoint(l.halfX, y));
-    };
-    line(l.s, 2);
-    line(QWTrunc(l.s + margin), 1);
-    line(l.middle, 3);
-    line(QWTrunc(l.t - margin), 1);
-    line(l.t, 2);
-    DrawLegendTexts(dc, l, QStringLiteral("ACHONDROPLASIA"));
+    DrawLegendBox(dc, box, plot, margin, true);
 }
 
 void CSpecialPlotChartObj::DrawLegendRect2(CQWDraw& dc, const CQWRect& box, const CQWRect& plot,
                                            double margin) const
 {
+    DrawLegendBox(dc, box, plot, margin, false);
+}
+
+void CSpecialPlotChartObj::DrawLegendBox(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double m,
+                                         bool achondroplasia) const
+{
     CQWStateGuard guard(dc);
-    dc.SetTextColor(QW_BLACK);
+    const COLORREF curve = m_standardLineColor;
+    dc.SetTextColor(achondroplasia ? curve : QW_BLACK);
     CQWFont font;
     GetBigLabelFont(plot, font, 1, 1.0, 0, 10);
     dc.SelectFont(font);
     dc.FillRect(box, QW_WHITE);
-    dc.SelectPen(CQWPen::SolidPen(m_standardLineColor, 1));
+    // The two boxes meet along an edge that neither draws.
+    dc.SelectPen(CQWPen::SolidPen(curve, 1));
     dc.Line(QPoint(box.left, box.top), QPoint(box.right, box.top));
-    dc.Line(QPoint(box.right, box.top), QPoint(box.right, box.bottom));
     dc.Line(QPoint(box.left, box.bottom), QPoint(box.right, box.bottom));
+    const int side = achondroplasia ? box.left : box.right;
+    dc.Line(QPoint(side, box.top), QPoint(side, box.bottom));
 
-    const LegendLayout l = LayoutLegend(box, margin, dc.GetTextHeight());
-    dc.SelectPen(CQWPen::SolidPen(QW_BLACK, 1));
-    for (int y : {l.s, l.middle, l.t})
-        dc.Line(QPoint(l.inner.left, y), QPoint(l.halfX, y));
-    DrawLegendTexts(dc, l, QStringLiteral("NORMAL"));
+    const int cy = dc.GetTextHeight();
+    const CQWRect inner = box.Deflated(QWTrunc(m), QWTrunc(m));
+    const int s = QWTrunc(inner.top + cy + m);
+    const int t = QWTrunc(s + 4 * m);
+    const int middle = s + (t - s) / 2;
+    const int halfX = inner.left + inner.Width() / 2;
+    const auto line = [&](int y, int width) {
+        dc.SelectPen(CQWPen::SolidPen(achondroplasia ? curve : QW_BLACK, width));
+        dc.Line(QPoint(inner.left, y), QPoint(halfX, y));
+    };
+    if (achondroplasia) {
+        // a sample of the page's band and curves: +2 SD, midpoint, mean, midpoint, -2 SD
+        dc.SelectBrush(CQWBrush::SolidBrush(CPlotObj::BandColor(int(m_sex))));
+        dc.Rectangle(CQWRect(inner.left, s, halfX, t));
+        line(s, 2);
+        line(QWTrunc(s + m), 1);
+        line(middle, 3);
+        line(QWTrunc(t - m), 1);
+        line(t, 2);
+    } else {
+        for (int y : {s, middle, t})
+            line(y, 1);
+    }
+
+    dc.DrawText(achondroplasia ? QStringLiteral("ACHONDROPLASIA") : QStringLiteral("NORMAL"),
+                CQWRect(inner.left, inner.top, inner.right, inner.top + cy), QW_DT_LEFT | QW_DT_SINGLELINE | QW_DT_NOCLIP);
+    const auto label = [&](int y, const QString& text) {
+        dc.DrawText(text, CQWRect(halfX, y - cy / 2, inner.right, y + cy - cy / 2),
+                    QW_DT_CENTER | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);
+    };
+    label(s, QStringLiteral("+2 SD"));
+    label(middle, QStringLiteral("MEAN"));
+    label(t, QStringLiteral("-2 SD"));
 }
 
 // ------------------------------------------------------------------ scale strips
