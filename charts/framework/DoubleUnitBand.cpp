@@ -12,55 +12,6 @@ constexpr int kMaxRows = 100000;
 CDoubleUnitBand::CDoubleUnitBand() = default;
 CDoubleUnitBand::~CDoubleUnitBand() = default;
 
-void CDoubleUnitBand::SetRange(double top, double bottom)
-{
-    m_rangeTop = top;
-    m_rangeBottom = bottom;
-}
-
-void CDoubleUnitBand::SetBegLabel(double metric, double converted)
-{
-    m_begLabel = metric;
-    m_minorBegLabel = converted;
-}
-
-void CDoubleUnitBand::SetPens(const CQWPen& main, const CQWPen& light)
-{
-    m_mainPen = main;
-    m_lightPen = light;
-}
-
-void CDoubleUnitBand::SetFonts(const CQWFont& label, const CQWFont& caption)
-{
-    m_labelFont = label;
-    m_captionFont = caption;
-}
-
-void CDoubleUnitBand::SetDistancePerRow(double pixels) { m_distancePerRow = pixels; }
-void CDoubleUnitBand::SetRowsPerMajor(double rows) { m_rowsPerMajor = rows; }
-void CDoubleUnitBand::SetRowsPerMinor(double rows) { m_rowsPerMinor = rows; }
-void CDoubleUnitBand::SetLabelDelta(double delta) { m_labelDelta = delta; }
-void CDoubleUnitBand::SetMinorLabelDelta(double delta) { m_minorLabelDelta = delta; }
-void CDoubleUnitBand::SetMajorMarkValue(double value) { m_majorMarkValue = value; }
-void CDoubleUnitBand::SetAdjustValue(int pixels) { m_adjustValue = pixels; }
-
-void CDoubleUnitBand::SetUnitLabel(const QString& majorCaption, const QString& minorCaption)
-{
-    m_majorCaption = majorCaption;
-    m_minorCaption = minorCaption;
-}
-
-void CDoubleUnitBand::SetUnitFlag(bool pounds) { m_unitFlag = pounds; }
-void CDoubleUnitBand::SetTickLength(int pixels) { m_tickLength = pixels; }
-
-void CDoubleUnitBand::SetInitialRows(int rows, int position)
-{
-    m_initialRows = rows;
-    m_initialPosition = position;
-}
-
-void CDoubleUnitBand::SetBandStyle(int style) { m_style = style; }
-
 // ------------------------------------------------------------------ rows as numbers
 
 void CDoubleUnitBand::GetHalves(const CQWRect& r, CQWRect& metric, CQWRect& converted) const

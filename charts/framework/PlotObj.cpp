@@ -101,8 +101,8 @@ double CPlotObj::ColumnWidthFor(const CQWRect& plot) const
 
 void CPlotObj::GetCoordinator(QPoint& out, double x, double y, const CQWRect& plot) const
 {
-    const int px = x > m_axes.xMax ? plot.Width()
-                                   : CQWLinearMap(m_axes.xMin, m_axes.xMax, 0, plot.Width()).PixelOffset(x);
+    const int px =
+        x > m_axes.xMax ? plot.Width() : CQWLinearMap(m_axes.xMin, m_axes.xMax, 0, plot.Width()).PixelOffset(x);
     const int py = CQWLinearMap(m_axes.yMax, m_axes.yMin, 0, plot.Height()).PixelOffset(y);
     out = QPoint(plot.left + px, plot.top + py);
 }
@@ -214,14 +214,16 @@ void CPlotObj::DrawLabelLeftOf(CQWDraw& dc, int x, int y, const QString& text) c
 {
     const int w = dc.GetTextExtent(text).width();
     const int cy = dc.GetTextHeight();
-    dc.DrawText(text, CQWRect(x - w - 1, y - cy, x, y + cy), QW_DT_RIGHT | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);
+    dc.DrawText(text, CQWRect(x - w - 1, y - cy, x, y + cy),
+                QW_DT_RIGHT | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);
 }
 
 void CPlotObj::DrawLabelRightOf(CQWDraw& dc, int x, int y, const QString& text) const
 {
     const int w = dc.GetTextExtent(text).width();
     const int cy = dc.GetTextHeight();
-    dc.DrawText(text, CQWRect(x, y - cy, x + w + 1, y + cy), QW_DT_LEFT | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);
+    dc.DrawText(text, CQWRect(x, y - cy, x + w + 1, y + cy),
+                QW_DT_LEFT | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);
 }
 
 void CPlotObj::DrawLeftAxis(CQWDraw& dc, const CQWRect& plot)

@@ -9,18 +9,18 @@
 
 struct CQWValueWalk
 {
-    double first = 0;      // value of row 0
-    double step = 1;       // value step per row (> 0)
-    double limit = 0;      // rows continue while their value lies above it
-    int start = 0;         // pixel from which the walk starts, with the fraction carried
+    double first = 0; // value of row 0
+    double step = 1;  // value step per row (> 0)
+    double limit = 0; // rows continue while their value lies above it
+    int start = 0;    // pixel from which the walk starts, with the fraction carried
     double carry = 0;
-    int stepsBefore = 0;   // pitches stepped from start before row 0
-    double pitch = 0;      // pixels per row (> 0)
+    int stepsBefore = 0;      // pitches stepped from start before row 0
+    double pitch = 0;         // pixels per row (> 0)
     int pixelLimit = INT_MAX; // rows continue while their pixel lies above it
     double firstLabel = 0;
-    double labelDelta = 1; // subtracted from the label at each labelled row
+    double labelDelta = 1;    // subtracted from the label at each labelled row
     bool wholeLabels = false; // "%d" of the truncated value, else two decimals
-    int firstIndex = 0;    // CQWTick::index of row 0
+    int firstIndex = 0;       // CQWTick::index of row 0
 };
 
 // The walked rows: Major with its label text for a labelled row, Minor for the others.

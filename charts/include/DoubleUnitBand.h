@@ -32,31 +32,55 @@ public:
     virtual ~CDoubleUnitBand();
 
     // Metric values at the strip's top and bottom edge.
-    void SetRange(double top, double bottom);
+    void SetRange(double top, double bottom)
+    {
+        m_rangeTop = top;
+        m_rangeBottom = bottom;
+    }
     // The first (highest) metric and converted labels.
-    void SetBegLabel(double metric, double converted);
+    void SetBegLabel(double metric, double converted)
+    {
+        m_begLabel = metric;
+        m_minorBegLabel = converted;
+    }
     // main: frame, labelled rows and labels; light: unlabelled rows and ticks.
-    void SetPens(const CQWPen& main, const CQWPen& light);
-    void SetFonts(const CQWFont& label, const CQWFont& caption);
+    void SetPens(const CQWPen& main, const CQWPen& light)
+    {
+        m_mainPen = main;
+        m_lightPen = light;
+    }
+    void SetFonts(const CQWFont& label, const CQWFont& caption)
+    {
+        m_labelFont = label;
+        m_captionFont = caption;
+    }
     // Pixels per metric row; -1 (the default) computes it from the strip's height and range at
     // every draw. A plot chart passes its engine's row height so the rows meet the grid's.
-    void SetDistancePerRow(double pixels);
-    void SetRowsPerMajor(double rows);
-    void SetRowsPerMinor(double rows);
-    void SetLabelDelta(double delta);
-    void SetMinorLabelDelta(double delta);
+    void SetDistancePerRow(double pixels) { m_distancePerRow = pixels; }
+    void SetRowsPerMajor(double rows) { m_rowsPerMajor = rows; }
+    void SetRowsPerMinor(double rows) { m_rowsPerMinor = rows; }
+    void SetLabelDelta(double delta) { m_labelDelta = delta; }
+    void SetMinorLabelDelta(double delta) { m_minorLabelDelta = delta; }
     // The metric value at whose height the two unit captions stand.
-    void SetMajorMarkValue(double value);
+    void SetMajorMarkValue(double value) { m_majorMarkValue = value; }
     // Pixels added to the first row of the converted half.
-    void SetAdjustValue(int pixels);
-    void SetUnitLabel(const QString& majorCaption, const QString& minorCaption);
+    void SetAdjustValue(int pixels) { m_adjustValue = pixels; }
+    void SetUnitLabel(const QString& majorCaption, const QString& minorCaption)
+    {
+        m_majorCaption = majorCaption;
+        m_minorCaption = minorCaption;
+    }
     // true: the converted unit is lb (kg / 0.453592); false: inch (cm / 2.54).
-    void SetUnitFlag(bool pounds);
-    void SetTickLength(int pixels);
+    void SetUnitFlag(bool pounds) { m_unitFlag = pounds; }
+    void SetTickLength(int pixels) { m_tickLength = pixels; }
     // The metric half's first row is found by stepping `rows` rows from the pixel `position`
     // (a strip that starts below the top of the grid it stands beside); rows <= 0: none.
-    void SetInitialRows(int rows, int position);
-    void SetBandStyle(int style);
+    void SetInitialRows(int rows, int position)
+    {
+        m_initialRows = rows;
+        m_initialPosition = position;
+    }
+    void SetBandStyle(int style) { m_style = style; }
 
     int GetBandStyle() const { return m_style; }
     bool GetUnitFlag() const { return m_unitFlag; }

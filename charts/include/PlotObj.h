@@ -24,17 +24,17 @@
 // The numbers of a plot's axes and grid (defaults as a new engine has them).
 struct CPlotAxes
 {
-    int labelFlags = 0x81;       // CPlotObj::Label* bits
-    int gridFlags = 5;           // CPlotObj::Grid* bits
-    int majorTick = 4;           // tick lengths in pixels
+    int labelFlags = 0x81; // CPlotObj::Label* bits
+    int gridFlags = 5;     // CPlotObj::Grid* bits
+    int majorTick = 4;     // tick lengths in pixels
     int minorTick = 3;
     double xMin = 0, xMax = 10;
     double yMax = 10, yMin = 0;
-    double firstYLabel = 9;      // highest left-axis label
+    double firstYLabel = 9; // highest left-axis label
     double yLabelStep = 1;
-    double firstRightLabel = 5;  // highest label of the converted right axis
+    double firstRightLabel = 5; // highest label of the converted right axis
     double rightLabelStep = 1;
-    double rowsPerUnit = 1;      // left-axis rows per y unit
+    double rowsPerUnit = 1; // left-axis rows per y unit
     double firstXLabel = 9;
     double xLabelStep = 1;
     double columnsPerUnit = 1;
@@ -173,8 +173,7 @@ private:
     static void SetPoint(CurveTable& table, int column, std::span<const double> values, double x);
     static QString LabelOf(const CurveTable& table, int n);
     const CurveTable& Table(int table) const { return table == 2 ? m_table2 : m_table1; }
-    void DrawTableCurve(CQWDraw& dc, const CurveTable& table, int curve, const CQWRect& plot,
-                        const CQWPen* pen) const;
+    void DrawTableCurve(CQWDraw& dc, const CurveTable& table, int curve, const CQWRect& plot, const CQWPen* pen) const;
     void DrawLabelLeftOf(CQWDraw& dc, int x, int y, const QString& text) const;
     void DrawLabelRightOf(CQWDraw& dc, int x, int y, const QString& text) const;
 

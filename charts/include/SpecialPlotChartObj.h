@@ -75,11 +75,9 @@ protected:
     void DrawWeightLabel(CQWDraw& dc, const CQWRect& graph, double rowHeight) const;
     void DrawBMILabel(CQWDraw& dc, const CQWRect& graph, double rowHeight) const;
     // The age caption, once near the top and once near the bottom of r, rows rows from each.
-    void DrawColLabels(CQWDraw& dc, const CQWRect& r, double rowHeight, const QString& caption,
-                       double rows) const;
+    void DrawColLabels(CQWDraw& dc, const CQWRect& r, double rowHeight, const QString& caption, double rows) const;
     // The chosen curves again, in wider pens over the engine's 1-pixel lines.
-    void HigthLigthCurves(CQWDraw& dc, const CPlotObj& engine, const CQWRect& plot,
-                          const CSpecialPanel& panel) const;
+    void HigthLigthCurves(CQWDraw& dc, const CPlotObj& engine, const CQWRect& plot, const CSpecialPanel& panel) const;
     // The achondroplasia legend box and the normal population's legend box.
     void DrawLegendRect(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin) const;
     void DrawLegendRect2(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin) const;
@@ -99,8 +97,7 @@ private:
     void DrawStrips(CQWDraw& dc, const CQWRect& graph, double rowHeight, int group) const;
     CQWRect StripRect(const CSpecialStrip& strip, const CQWRect& graph) const;
     const CSpecialStrip* FindStrip(bool right, int index) const;
-    void DrawLegendBox(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin,
-                       bool achondroplasia) const;
+    void DrawLegendBox(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin, bool achondroplasia) const;
 
     const CSpecialChartDesc& m_desc;
     std::array<CChartCalObj*, 2> m_calculators{};

@@ -32,8 +32,8 @@ CSpecialChartDesc Describe()
 
     CSpecialPanel tile = page;
     tile.axes = SpecialAxes(0x183, kSpecialTileGrid, 0, 16, 4, 1, 1, 5, 35, 5, 34, 1);
-    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, BMI-for-age"), QStringLiteral("BMI(kg/m^2)"),
-              QStringLiteral("BMI(kg/m^2)"));
+    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, BMI-for-age"),
+                             QStringLiteral("BMI(kg/m^2)"), QStringLiteral("BMI(kg/m^2)"));
 
     // One BMI scale across each strip, "BMI" near its top and "kg/m^2" mirrored near its bottom.
     CSpecialStrip left;

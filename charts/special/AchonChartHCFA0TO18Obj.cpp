@@ -22,7 +22,8 @@ CSpecialChartDesc Describe()
 
     // Fits 0, 1, 2: the normal population's -2 SD, mean, +2 SD; fits 3, 4, 5: achondroplasia's.
     // Table: the three normal curves, then -2 SD, midpoint, mean, midpoint, +2 SD.
-    const std::vector<CSpecialCurve> curves = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 3, 4, 1}, {0, 4}, {0, 4, 5, 1}, {0, 5}};
+    const std::vector<CSpecialCurve> curves = {{0, 0},       {0, 1}, {0, 2},       {0, 3},
+                                               {0, 3, 4, 1}, {0, 4}, {0, 4, 5, 1}, {0, 5}};
     CSpecialPanel first;
     first.axes = SpecialAxes(kSpecialPageLabels, kSpecialPageGrid, 0, 24, 1, 6, 6, 25, 70, 1, 65, 5);
     first.leftEdgeLabel = QStringLiteral("Birth");
@@ -50,15 +51,18 @@ CSpecialChartDesc Describe()
     CSpecialPanel firstTile = first, secondTile = second;
     firstTile.axes = SpecialAxes(0x181, kSpecialTileGrid, 0, 24, 1, 6, 6, 25, 70, 1, 65, 5);
     secondTile.axes = SpecialAxes(0x190, kSpecialTileGrid, 2, 18, 1.5, 6, 4, 25, 70, 1, 65, 5, 26, 2);
-    d.tile = SpecialTileView({firstTile, secondTile}, {1}, false, QStringLiteral("Birth to 18 years, Head circumference-for-age"),
-              QStringLiteral("Head circumference(cm)"), QStringLiteral("Head circumference(in)"));
+    d.tile = SpecialTileView({firstTile, secondTile}, {1}, false,
+                             QStringLiteral("Birth to 18 years, Head circumference-for-age"),
+                             QStringLiteral("Head circumference(cm)"), QStringLiteral("Head circumference(in)"));
 
     const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
     const QString caption = QStringLiteral("Head Circumference");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 70, 25, 1, 2, 65, 26, 5, 2, 26, 0, 7, caption, QString()},
-        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 70, 25, 1, 2, 65, 26, 5, 2, 26, 0, 6, caption, QString()},
+        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 70, 25, 1, 2, 65, 26, 5, 2, 26, 0, 7, caption,
+         QString()},
+        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 70, 25, 1, 2, 65, 26, 5, 2, 26, 0, 6, caption,
+         QString()},
     };
     return d;
 }

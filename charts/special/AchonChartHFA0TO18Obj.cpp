@@ -8,9 +8,9 @@ CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 36;
-    d.road = SpecialPage(QStringLiteral("Birth to 18 years: Boys with Achondroplasia"),
-                         QStringLiteral("Birth to 18 years: Girls with Achondroplasia"),
-                         QStringLiteral("Height-for-age"));
+    d.road =
+        SpecialPage(QStringLiteral("Birth to 18 years: Boys with Achondroplasia"),
+                    QStringLiteral("Birth to 18 years: Girls with Achondroplasia"), QStringLiteral("Height-for-age"));
     d.citation = SpecialAchondroplasiaCitation();
     d.minAgeMonths = 0;
     d.maxAgeMonths = 216;
@@ -23,9 +23,8 @@ CSpecialChartDesc Describe()
     CSpecialPanel page;
     page.axes = SpecialAxes(kSpecialPageLabels, kSpecialPageGrid, 0, 18, 3, 2, 2, 30, 190, 1, 180, 10);
     page.leftEdgeLabel = QStringLiteral("Birth");
-    page.curves = CSpecialCurveSet{200, 0, 18, 1,
-                                   {{0, 0}, {0, 0, 1, 1}, {0, 1}, {0, 1, 2, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}},
-                                   QString(), 0};
+    page.curves = CSpecialCurveSet{
+        200, 0, 18, 1, {{0, 0}, {0, 0, 1, 1}, {0, 1}, {0, 1, 2, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}, QString(), 0};
     page.ageCaption = QStringLiteral("AGE (YEARS)");
     page.captionRows = 2;
     page.bandFrom = 0;
@@ -39,15 +38,17 @@ CSpecialChartDesc Describe()
 
     CSpecialPanel tile = page;
     tile.axes = SpecialAxes(0x191, kSpecialTileGrid, 0, 18, 3, 2, 2, 30, 190, 1, 180, 10, 72, 4);
-    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 18 years, Height-for-age"), QStringLiteral("Height(cm)"),
-              QStringLiteral("Height(in)"));
+    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 18 years, Height-for-age"),
+                             QStringLiteral("Height(cm)"), QStringLiteral("Height(in)"));
 
     const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
     const QString caption = QStringLiteral("HEIGHT");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 7, caption, QString()},
-        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 6, caption, QString()},
+        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 7, caption,
+         QString()},
+        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 6, caption,
+         QString()},
     };
     return d;
 }

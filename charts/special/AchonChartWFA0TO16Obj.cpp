@@ -8,9 +8,9 @@ CSpecialChartDesc Describe()
 {
     CSpecialChartDesc d;
     d.chartId = 39;
-    d.road = SpecialPage(QStringLiteral("Birth to 16 years: Boys with Achondroplasia"),
-                         QStringLiteral("Birth to 16 years: Girls with Achondroplasia"),
-                         QStringLiteral("Weight-for-age"));
+    d.road =
+        SpecialPage(QStringLiteral("Birth to 16 years: Boys with Achondroplasia"),
+                    QStringLiteral("Birth to 16 years: Girls with Achondroplasia"), QStringLiteral("Weight-for-age"));
     d.citation = QStringLiteral("Source: Hoover-Fong JE et al. Weight for age charts for children with "
                                 "achondroplasia. Am J Med Genet A 2007;143A(19):2227-35.");
     d.minAgeMonths = 0;
@@ -28,15 +28,17 @@ CSpecialChartDesc Describe()
 
     CSpecialPanel tile = page;
     tile.axes = SpecialAxes(0x185, kSpecialTileGrid, 0, 16, 3, 2, 2, 0, 60, 1, 58, 2, 130, 4);
-    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, Weight-for-age"), QStringLiteral("Weight(kg)"),
-              QStringLiteral("Weight(lb)"));
+    d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, Weight-for-age"),
+                             QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"));
 
     const QString kg = QStringLiteral("kg"), lb = QStringLiteral("lb");
     const QString caption = QStringLiteral("WEIGHT");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Weight, SpecialStripRect(false, 0, 1, 1), true, kg, lb, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 7, caption, QString()},
-        {S::Weight, SpecialStripRect(true, 0, 1, 1), true, kg, lb, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 6, caption, QString()},
+        {S::Weight, SpecialStripRect(false, 0, 1, 1), true, kg, lb, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 7, caption,
+         QString()},
+        {S::Weight, SpecialStripRect(true, 0, 1, 1), true, kg, lb, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 6, caption,
+         QString()},
     };
     return d;
 }

@@ -22,23 +22,29 @@ CSpecialChartDesc Describe()
     CSpecialPanel page;
     page.axes = SpecialAxes(kSpecialPageLabels, kSpecialPageGrid, 0, 36, 1, 3, 3, 25, 55, 2, 54, 1);
     page.leftEdgeLabel = QStringLiteral("Birth");
-    page.curves = CSpecialCurveSet{200, 0, 36, 1,
+    page.curves = CSpecialCurveSet{200,
+                                   0,
+                                   36,
+                                   1,
                                    {{0, 1, 0, 1.89}, {0, 1, 0, 0.67}, {0, 1}, {0, 1, 2, 0.67}, {0, 1, 2, 1.89}},
-                                   QStringLiteral("3;25;50;75;97"), 195};
+                                   QStringLiteral("3;25;50;75;97"),
+                                   195};
     page.ageCaption = QStringLiteral("AGE (MONTHS)");
     d.page = SpecialPageView({page}, {1});
 
     CSpecialPanel tile = page;
     tile.axes = SpecialAxes(0x191, kSpecialTileGrid, 0, 36, 1, 3, 3, 25, 55, 2, 54, 1, 21, 1);
     d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 36 months, Head circumference-for-age"),
-              QStringLiteral("Head circumference(cm)"), QStringLiteral("Head circumference(in)"));
+                             QStringLiteral("Head circumference(cm)"), QStringLiteral("Head circumference(in)"));
 
     const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
     const QString caption = QStringLiteral("Head Circumference");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 7, caption, QString()},
-        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 6, caption, QString()},
+        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 7, caption,
+         QString()},
+        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 6, caption,
+         QString()},
     };
     return d;
 }

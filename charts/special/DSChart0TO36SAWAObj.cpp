@@ -44,7 +44,7 @@ CSpecialChartDesc Describe()
     length.curves.curves = SpecialFits(kLength, 0, 5);
     length.curves.labels = kPercentiles;
     d.lengthTile = SpecialTileView({length}, {1}, true, QStringLiteral("1 to 36 months, Length-for-age"),
-                    QStringLiteral("Length(cm)"), QStringLiteral("Length(in)"), true, 1.0);
+                                   QStringLiteral("Length(cm)"), QStringLiteral("Length(in)"), true, 1.0);
 
     CSpecialPanel weight = length;
     weight.axes = SpecialAxes(0x185, kSpecialTileGrid, 1, 36, 1, 3, 3, 1, 15, 1, 14, 1, 32, 1);
@@ -52,7 +52,7 @@ CSpecialChartDesc Describe()
     // the weight tile has only 14 rows
     weight.captionRows = 0.2;
     d.tile = SpecialTileView({weight}, {2}, false, QStringLiteral("1 to 36 months, Weight-for-age"),
-              QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"), true, 1.0);
+                             QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"), true, 1.0);
     d.neitherTile = SpecialNeitherTile(d.page, d.tile);
 
     const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
@@ -61,10 +61,14 @@ CSpecialChartDesc Describe()
     const QString weightCaption = QStringLiteral("WEIGHT"), weightData = QStringLiteral("WEIGHT(Circles)");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 69, 95), false, cm, in, 105, 36, 1, 2, 100, 40, 5, 1, 103.5, 0, 7, lengthCaption, lengthData},
-        {S::Height, SpecialStripRect(true, 0, 25, 95), false, cm, in, 105, 80, 1, 2, 100, 40, 5, 1, 103.5, 0, 6, lengthCaption, lengthData},
-        {S::Weight, SpecialStripRect(false, 70, 95, 95), true, kg, lb, 6, 1, 5, 2, 5, 12, 1, 1, 5.7, 70, 7, weightCaption, weightData},
-        {S::Weight, SpecialStripRect(true, 26, 95, 95), true, kg, lb, 14.8, 1, 5, 2, 14, 31, 1, 1, 14.4, 26, 6, weightCaption, weightData},
+        {S::Height, SpecialStripRect(false, 0, 69, 95), false, cm, in, 105, 36, 1, 2, 100, 40, 5, 1, 103.5, 0, 7,
+         lengthCaption, lengthData},
+        {S::Height, SpecialStripRect(true, 0, 25, 95), false, cm, in, 105, 80, 1, 2, 100, 40, 5, 1, 103.5, 0, 6,
+         lengthCaption, lengthData},
+        {S::Weight, SpecialStripRect(false, 70, 95, 95), true, kg, lb, 6, 1, 5, 2, 5, 12, 1, 1, 5.7, 70, 7,
+         weightCaption, weightData},
+        {S::Weight, SpecialStripRect(true, 26, 95, 95), true, kg, lb, 14.8, 1, 5, 2, 14, 31, 1, 1, 14.4, 26, 6,
+         weightCaption, weightData},
     };
     return d;
 }
@@ -77,6 +81,9 @@ const CSpecialChartDesc& Description()
 
 } // namespace
 
-CDSChart0TO36SAWAObj::CDSChart0TO36SAWAObj() : CSpecialPlotChartObj(Description(), {&m_weightCal, &m_lengthCal}, {&m_plot}) {}
+CDSChart0TO36SAWAObj::CDSChart0TO36SAWAObj()
+    : CSpecialPlotChartObj(Description(), {&m_weightCal, &m_lengthCal}, {&m_plot})
+{
+}
 
 CDSChart0TO36SAWAObj::~CDSChart0TO36SAWAObj() = default;

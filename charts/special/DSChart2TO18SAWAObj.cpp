@@ -44,13 +44,13 @@ CSpecialChartDesc Describe()
     stature.curves.curves = SpecialFits(kStature, 0, 5);
     stature.curves.labels = kPercentiles;
     d.lengthTile = SpecialTileView({stature}, {1}, true, QStringLiteral("2 to 18 years, Stature-for-age"),
-                    QStringLiteral("Stature(cm)"), QStringLiteral("Stature(in)"));
+                                   QStringLiteral("Stature(cm)"), QStringLiteral("Stature(in)"));
 
     CSpecialPanel weight = stature;
     weight.axes = SpecialAxes(0x185, kSpecialTileGrid, 2, 18, 4, 3, 1, 5, 95, 1, 90, 5, 200, 10);
     weight.curves.curves = SpecialFits(kWeight, 0, 5);
-    d.tile = SpecialTileView({weight}, {2}, false, QStringLiteral("2 to 18 years, Weight-for-age"), QStringLiteral("Weight(kg)"),
-              QStringLiteral("Weight(lb)"));
+    d.tile = SpecialTileView({weight}, {2}, false, QStringLiteral("2 to 18 years, Weight-for-age"),
+                             QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"));
     d.neitherTile = SpecialNeitherTile(d.page, d.tile);
 
     const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
@@ -59,10 +59,14 @@ CSpecialChartDesc Describe()
     const QString weightCaption = QStringLiteral("WEIGHT"), weightData = QStringLiteral("WEIGHT(Circles)");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 103, 128), false, cm, in, 168, 65, 1, 2, 165, 64, 5, 2, 66, 0, 7, statureCaption, statureData},
-        {S::Height, SpecialStripRect(true, 0, 39, 128), false, cm, in, 168, 129, 1, 2, 165, 64, 5, 2, 130, 0, 6, statureCaption, statureData},
-        {S::Weight, SpecialStripRect(false, 104, 128, 128), true, kg, lb, 29, 5, 1, 0.5, 25, 60, 5, 10, 6, 104, 7, weightCaption, weightData},
-        {S::Weight, SpecialStripRect(true, 40, 128, 128), true, kg, lb, 93, 5, 1, 0.5, 90, 200, 5, 10, 6, 40, 6, weightCaption, weightData},
+        {S::Height, SpecialStripRect(false, 0, 103, 128), false, cm, in, 168, 65, 1, 2, 165, 64, 5, 2, 66, 0, 7,
+         statureCaption, statureData},
+        {S::Height, SpecialStripRect(true, 0, 39, 128), false, cm, in, 168, 129, 1, 2, 165, 64, 5, 2, 130, 0, 6,
+         statureCaption, statureData},
+        {S::Weight, SpecialStripRect(false, 104, 128, 128), true, kg, lb, 29, 5, 1, 0.5, 25, 60, 5, 10, 6, 104, 7,
+         weightCaption, weightData},
+        {S::Weight, SpecialStripRect(true, 40, 128, 128), true, kg, lb, 93, 5, 1, 0.5, 90, 200, 5, 10, 6, 40, 6,
+         weightCaption, weightData},
     };
     return d;
 }
@@ -75,6 +79,9 @@ const CSpecialChartDesc& Description()
 
 } // namespace
 
-CDSChart2TO18SAWAObj::CDSChart2TO18SAWAObj() : CSpecialPlotChartObj(Description(), {&m_weightCal, &m_statureCal}, {&m_plot}) {}
+CDSChart2TO18SAWAObj::CDSChart2TO18SAWAObj()
+    : CSpecialPlotChartObj(Description(), {&m_weightCal, &m_statureCal}, {&m_plot})
+{
+}
 
 CDSChart2TO18SAWAObj::~CDSChart2TO18SAWAObj() = default;

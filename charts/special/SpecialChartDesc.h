@@ -94,8 +94,8 @@ struct CSpecialStrip
     double mark = 0;
     int initialRows = 0;
     int style = 7;
-    QString caption;         // turned beside the strip; empty for none
-    QString captionWithData; // instead, while the chart holds a measurement
+    QString caption;           // turned beside the strip; empty for none
+    QString captionWithData;   // instead, while the chart holds a measurement
     bool tickIsMarker = false; // tick length = the marker half-size
 };
 
@@ -114,9 +114,9 @@ struct CSpecialChartDesc
     CQWChartDesc road;
     QString citation;
     double minAgeMonths = 0, maxAgeMonths = 0;
-    double listXPerMonth = 1;   // x of a listed point per month of age
-    double calcAgePerMonth = 1; // the calculators' age unit per month
-    bool zeroAllowed = false;   // a measure of 0 is plotted (two-measure charts)
+    double listXPerMonth = 1;              // x of a listed point per month of age
+    double calcAgePerMonth = 1;            // the calculators' age unit per month
+    bool zeroAllowed = false;              // a measure of 0 is plotted (two-measure charts)
     std::vector<CSpecialMeasure> measures; // the kind 1 measure first
     int kind1Shape = CPlotObj::MarkerCircle;
     // ConvertWeight: (kg - shiftFrom) x shiftScale + shiftBase; identity when shiftScale is 0.
@@ -125,14 +125,15 @@ struct CSpecialChartDesc
     bool legendsBeforePoints = false;
     bool twoMeasure = false;
     CSpecialView page;
-    CSpecialView tile;       // the weight tile of a two-measure chart
-    CSpecialView lengthTile; // two-measure charts only
+    CSpecialView tile;        // the weight tile of a two-measure chart
+    CSpecialView lengthTile;  // two-measure charts only
     CSpecialView neitherTile; // two-measure charts only: a tile with neither measure bit
     std::vector<CSpecialStrip> strips;
 };
 
 // A page view and a tile view.
-inline CSpecialView SpecialPageView(std::vector<CSpecialPanel> panels, std::vector<int> kinds, bool shiftWeights = false)
+inline CSpecialView SpecialPageView(std::vector<CSpecialPanel> panels, std::vector<int> kinds,
+                                    bool shiftWeights = false)
 {
     CSpecialView v;
     v.panels = std::move(panels);
@@ -142,8 +143,8 @@ inline CSpecialView SpecialPageView(std::vector<CSpecialPanel> panels, std::vect
 }
 
 inline CSpecialView SpecialTileView(std::vector<CSpecialPanel> panels, std::vector<int> kinds, bool shiftWeights,
-                                    const QString& shortTitle, const QString& leftCaption,
-                                    const QString& rightCaption, bool boldFont = false, double fontScale = 0.75)
+                                    const QString& shortTitle, const QString& leftCaption, const QString& rightCaption,
+                                    bool boldFont = false, double fontScale = 0.75)
 {
     CSpecialView v = SpecialPageView(std::move(panels), std::move(kinds), shiftWeights);
     v.shortTitle = shortTitle;
@@ -179,8 +180,8 @@ inline CQWChartDesc SpecialPage(const QString& boys, const QString& girls, const
 
 // Axes in the order the chart tables give them.
 inline CPlotAxes SpecialAxes(int labelFlags, int gridFlags, double xMin, double xMax, double columnsPerUnit,
-                             double firstX, double xStep, double yMin, double yMax, double rowsPerUnit,
-                             double firstY, double yStep, double firstRight = 5, double rightStep = 1)
+                             double firstX, double xStep, double yMin, double yMax, double rowsPerUnit, double firstY,
+                             double yStep, double firstRight = 5, double rightStep = 1)
 {
     CPlotAxes a;
     a.labelFlags = labelFlags;

@@ -293,8 +293,7 @@ void CSpecialPlotChartObj::DrawPage(CQWDraw& dc, const CSpecialView& view)
     CDataPointList points;
     FillDataListPoints(points);
     // One panel's captions centre on the graph rectangle, two panels' on their own halves.
-    DrawPanels(dc, view, layout.plot, view.panels.size() == 1 ? graph : layout.plot, font, layout.pointSize,
-               points);
+    DrawPanels(dc, view, layout.plot, view.panels.size() == 1 ? graph : layout.plot, font, layout.pointSize, points);
 
     const double rowHeight = m_engines[view.panels.size() - 1]->GetRowHeight();
     DrawHeightLabel(dc, graph, rowHeight);
@@ -412,7 +411,7 @@ void CSpecialPlotChartObj::DrawLegends(CQWDraw& dc, int panel, const CQWRect& pl
         QPoint topLeft, bottomRight;
         if (legend.startsInPreviousPanel && panel > 0)
             m_engines[std::size_t(panel - 1)]->GetCoordinator(topLeft, legend.left, legend.top,
-                                                               rect.Offset(-rect.Width(), 0));
+                                                              rect.Offset(-rect.Width(), 0));
         else
             engine.GetCoordinator(topLeft, legend.left, legend.top, rect);
         engine.GetCoordinator(bottomRight, legend.right, legend.bottom, rect);
@@ -434,8 +433,7 @@ void CSpecialPlotChartObj::DrawLegendRect(CQWDraw& dc, const CQWRect& box, const
     DrawLegendBox(dc, box, plot, margin, true);
 }
 
-void CSpecialPlotChartObj::DrawLegendRect2(CQWDraw& dc, const CQWRect& box, const CQWRect& plot,
-                                           double margin) const
+void CSpecialPlotChartObj::DrawLegendRect2(CQWDraw& dc, const CQWRect& box, const CQWRect& plot, double margin) const
 {
     DrawLegendBox(dc, box, plot, margin, false);
 }
@@ -482,7 +480,8 @@ void CSpecialPlotChartObj::DrawLegendBox(CQWDraw& dc, const CQWRect& box, const 
     }
 
     dc.DrawText(achondroplasia ? QStringLiteral("ACHONDROPLASIA") : QStringLiteral("NORMAL"),
-                CQWRect(inner.left, inner.top, inner.right, inner.top + cy), QW_DT_LEFT | QW_DT_SINGLELINE | QW_DT_NOCLIP);
+                CQWRect(inner.left, inner.top, inner.right, inner.top + cy),
+                QW_DT_LEFT | QW_DT_SINGLELINE | QW_DT_NOCLIP);
     const auto label = [&](int y, const QString& text) {
         dc.DrawText(text, CQWRect(halfX, y - cy / 2, inner.right, y + cy - cy / 2),
                     QW_DT_CENTER | QW_DT_VCENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP);

@@ -43,8 +43,8 @@ inline void WriteConstantCurves(const QString& population, const QString& name, 
 }
 
 // A curve file and its second fit, for the calculators that join two fits.
-inline void WriteConstantCurvesWithSecondFit(const QString& population, const QString& name, double min,
-                                             double max, const std::vector<double>& values)
+inline void WriteConstantCurvesWithSecondFit(const QString& population, const QString& name, double min, double max,
+                                             const std::vector<double>& values)
 {
     WriteConstantCurves(population, name, min, max, values);
     WriteConstantCurves(population, name.left(name.size() - 4) + QStringLiteral("_2.txt"), min, max, values);

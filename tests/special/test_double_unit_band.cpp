@@ -117,7 +117,7 @@ TEST(DoubleUnitBand, ConvertedRowsStartAtTheHighestRowOfTheLabelLattice)
     CQWAxisTicks rows = band.MinorRows(half);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().position, QWTrunc((150 / 2.54 - 58) * 0.5 * pitch));
-    EXPECT_EQ(rows.size(), 20u); // 58 down to 20
+    EXPECT_EQ(rows.size(), 20u);         // 58 down to 20
     EXPECT_TRUE(Labels(rows).isEmpty()); // label 10 is never near a row value above 19.69
 
     band.SetBegLabel(150, 60); // above 59.06: 60 stays the first row, above the strip's top

@@ -48,18 +48,18 @@ TEST_P(PlotMapping, RoundsUpOnlyPastAHalfAndClampsOnlyAboveXMax)
     EXPECT_EQ(p, QPoint(10 + c.px, 20 + c.py));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlotMapping,
-    ::testing::Values(MapCase{"quarter_pixel_drops", 0, 10, 0, 10, 100, 2.525, 10, 25, 0},
-                      MapCase{"three_quarters_rounds_up", 0, 10, 0, 10, 100, 2.575, 10, 26, 0},
-                      MapCase{"exact_half_stays_on_the_lower_pixel", 0, 16, 0, 16, 64, 6.375, 9.625, 25, 25},
-                      MapCase{"just_past_a_half_moves_on", 0, 16, 0, 16, 64, 6.38, 9.62, 26, 26},
-                      MapCase{"above_x_max_at_the_right_edge", 0, 10, 0, 10, 100, 12, 0, 100, 100},
-                      MapCase{"x_max_itself", 0, 10, 0, 10, 100, 10, 10, 100, 0},
-                      MapCase{"below_x_min_not_clamped", 0, 16, 0, 16, 64, -1, 0, -4, 64},
-                      MapCase{"y_outside_its_range_not_clamped", 0, 16, 0, 16, 64, 0, 20, 0, -16},
-                      MapCase{"y_below_its_range", 10, 36, 10, 105, 95, 1, -1, -32, 106}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PlotMapping,
+                         ::testing::Values(MapCase{"quarter_pixel_drops", 0, 10, 0, 10, 100, 2.525, 10, 25, 0},
+                                           MapCase{"three_quarters_rounds_up", 0, 10, 0, 10, 100, 2.575, 10, 26, 0},
+                                           MapCase{"exact_half_stays_on_the_lower_pixel", 0, 16, 0, 16, 64, 6.375,
+                                                   9.625, 25, 25},
+                                           MapCase{"just_past_a_half_moves_on", 0, 16, 0, 16, 64, 6.38, 9.62, 26, 26},
+                                           MapCase{"above_x_max_at_the_right_edge", 0, 10, 0, 10, 100, 12, 0, 100, 100},
+                                           MapCase{"x_max_itself", 0, 10, 0, 10, 100, 10, 10, 100, 0},
+                                           MapCase{"below_x_min_not_clamped", 0, 16, 0, 16, 64, -1, 0, -4, 64},
+                                           MapCase{"y_outside_its_range_not_clamped", 0, 16, 0, 16, 64, 0, 20, 0, -16},
+                                           MapCase{"y_below_its_range", 10, 36, 10, 105, 95, 1, -1, -32, 106}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ curve tables
 
@@ -164,10 +164,10 @@ struct RightAxisCase
     int labelFlags;
     double yMin, yMax, firstRight, rightStep;
     int height;
-    int rows;           // rows walked
+    int rows;            // rows walked
     QString first, last; // first and last label
     int labels;
-    int firstOffset;    // pixel of the first row below the top
+    int firstOffset; // pixel of the first row below the top
 };
 
 class PlotRightAxis : public ::testing::TestWithParam<RightAxisCase>
@@ -196,19 +196,18 @@ TEST_P(PlotRightAxis, ConvertedRowsAndLabels)
     EXPECT_EQ(ticks.front().position - r.top, c.firstOffset);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlotRightAxis,
-    ::testing::Values(
-        // 0 .. 60 kg: 132.28 lb; rows of 1 lb from 132 down to 1, labels 130, 126, ... 2
-        RightAxisCase{"pounds_from_kilograms", 0x185, 0, 60, 130, 4, 600, 132, "130", "2", 33,
-                      int(std::trunc((60 / 0.453592 - 132) * 600 / (60 / 0.453592)))},
-        // 40 .. 105 cm: 41.34 .. 15.75 in; half-inch rows from 41 down to 16
-        RightAxisCase{"inches_from_centimetres", 0x191, 40, 105, 41, 1, 650, 51, "41", "16", 26,
-                      int(std::trunc((105 / 2.54 - 41) * 2 * 650 / (2 * 65 / 2.54)))},
-        // a first label above the axis' top stays the first row value, above the plot
-        RightAxisCase{"first_label_above_the_top", 0x191, 40, 105, 42, 1, 650, 53, "42", "16", 27,
-                      int(std::trunc((105 / 2.54 - 42) * 2 * 650 / (2 * 65 / 2.54)))}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PlotRightAxis,
+                         ::testing::Values(
+                             // 0 .. 60 kg: 132.28 lb; rows of 1 lb from 132 down to 1, labels 130, 126, ... 2
+                             RightAxisCase{"pounds_from_kilograms", 0x185, 0, 60, 130, 4, 600, 132, "130", "2", 33,
+                                           int(std::trunc((60 / 0.453592 - 132) * 600 / (60 / 0.453592)))},
+                             // 40 .. 105 cm: 41.34 .. 15.75 in; half-inch rows from 41 down to 16
+                             RightAxisCase{"inches_from_centimetres", 0x191, 40, 105, 41, 1, 650, 51, "41", "16", 26,
+                                           int(std::trunc((105 / 2.54 - 41) * 2 * 650 / (2 * 65 / 2.54)))},
+                             // a first label above the axis' top stays the first row value, above the plot
+                             RightAxisCase{"first_label_above_the_top", 0x191, 40, 105, 42, 1, 650, 53, "42", "16", 27,
+                                           int(std::trunc((105 / 2.54 - 42) * 2 * 650 / (2 * 65 / 2.54)))}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlotTicks, WholeNumberLabelsAndFractionalColumns)
 {
@@ -315,7 +314,8 @@ TEST(PlotDrawing, PointsOfOneKindInsideTheXRangeWithTheirPercentilesAboveZero)
 
     plot.SetJoinPoints(false);
     plot.SetShowPercentile(false);
-    Drawn plain([&](CQWDraw& dc) { plot.DrawDataPoints(points, dc, r, 1, CPlotObj::MarkerSquare, 3, QWRgb(0, 128, 0)); });
+    Drawn plain(
+        [&](CQWDraw& dc) { plot.DrawDataPoints(points, dc, r, 1, CPlotObj::MarkerSquare, 3, QWRgb(0, 128, 0)); });
     EXPECT_EQ(plain.LinesIn(green), 0);
     EXPECT_TRUE(plain.engine().texts.empty());
     int squares = 0; // outlined in the colour (the fill is recorded apart)
@@ -407,8 +407,7 @@ TEST_P(PlotGrid, FlagsChooseFullLinesOrTicks)
 
 INSTANTIATE_TEST_SUITE_P(Table, PlotGrid,
                          ::testing::Values(GridCase{"tile_grid_5", 5, 9, 9}, GridCase{"page_grid_15", 15, 19, 19},
-                                           GridCase{"ticks_only_0", 0, 0, 0},
-                                           GridCase{"light_rows_only_2", 2, 10, 0}),
+                                           GridCase{"ticks_only_0", 0, 0, 0}, GridCase{"light_rows_only_2", 2, 10, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -133,13 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
     Chart33, TwoMeasureCurves,
     ::testing::Values(
         // lengths 60 .. 80 cm, then weights 5 .. 9 kg moved to (kg - 1) x 5 + 10
-        TwoMeasureCase{"page", CHART_STYLE_PAGE, {60, 65, 70, 75, 80, 30, 35, 40, 45, 50},
-                       "5;25;50;75;95;5;25;50;75;95", 10, 105},
+        TwoMeasureCase{
+            "page", CHART_STYLE_PAGE, {60, 65, 70, 75, 80, 30, 35, 40, 45, 50}, "5;25;50;75;95;5;25;50;75;95", 10, 105},
         TwoMeasureCase{"length_tile", 10, {60, 65, 70, 75, 80}, "5;25;50;75;95", 40, 105},
         TwoMeasureCase{"weight_tile", 12, {5, 6, 7, 8, 9}, "5;25;50;75;95", 1, 15},
         TwoMeasureCase{"length_bit_wins", 14, {60, 65, 70, 75, 80}, "5;25;50;75;95", 40, 105},
-        TwoMeasureCase{"tile_with_neither_bit", 8, {60, 65, 70, 75, 80, 30, 35, 40, 45, 50},
-                       "5;25;50;75;95;5;25;50;75;95", 10, 105}),
+        TwoMeasureCase{"tile_with_neither_bit",
+                       8,
+                       {60, 65, 70, 75, 80, 30, 35, 40, 45, 50},
+                       "5;25;50;75;95;5;25;50;75;95",
+                       10,
+                       105}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpecialCharts, AMissingCoefficientFileLeavesItsCurvesUndrawnAndShiftsNoMissingWeight)
@@ -227,13 +231,20 @@ std::vector<_TAGDataPointdata> PointsOf(CSpecialPlotChartObj& chart)
 std::vector<_TAGDataPointdata> ListOf(CSpecialPlotChartObj& chart)
 {
     switch (chart.GetChartId()) {
-    case 33: return PointsOf<CDSChart0TO36SAWAObj>(chart);
-    case 34: return PointsOf<CDSChart2TO18SAWAObj>(chart);
-    case 35: return PointsOf<CDSChart0TO36HCAObj>(chart);
-    case 36: return PointsOf<CAchonChartHFA0TO18Obj>(chart);
-    case 37: return PointsOf<CAchonChartHCFA0TO18Obj>(chart);
-    case 38: return PointsOf<CAchonChart0TO16BMIObj>(chart);
-    default: return PointsOf<CAchonChartWFA0TO16Obj>(chart);
+    case 33:
+        return PointsOf<CDSChart0TO36SAWAObj>(chart);
+    case 34:
+        return PointsOf<CDSChart2TO18SAWAObj>(chart);
+    case 35:
+        return PointsOf<CDSChart0TO36HCAObj>(chart);
+    case 36:
+        return PointsOf<CAchonChartHFA0TO18Obj>(chart);
+    case 37:
+        return PointsOf<CAchonChartHCFA0TO18Obj>(chart);
+    case 38:
+        return PointsOf<CAchonChart0TO16BMIObj>(chart);
+    default:
+        return PointsOf<CAchonChartWFA0TO16Obj>(chart);
     }
 }
 
@@ -447,7 +458,8 @@ TEST_F(SpecialCharts, TheMeasureCaptionNamesThePointShapesOnceAMeasurementIsHeld
 TEST_F(SpecialCharts, AgeCaptionsOfTheWeightTileStandAFifthOfARowFromTheEdges)
 {
     // style, rows of the offset, rows of the tile's axis
-    for (const auto& [style, rows, axisRows] : std::vector<std::tuple<int, double, int>>{{12, 0.2, 14}, {10, 1.0, 65}}) {
+    for (const auto& [style, rows, axisRows] :
+         std::vector<std::tuple<int, double, int>>{{12, 0.2, 14}, {10, 1.0, 65}}) {
         SCOPED_TRACE(style);
         CDSChart0TO36SAWAObj chart;
         Prepare(chart, style);

@@ -37,13 +37,12 @@ std::unique_ptr<CSpecialPlotChartObj> Make()
     return std::make_unique<T>();
 }
 
-const std::vector<Visit> kInfant = {{3, 5.0f, 56.5f, 38.5f},  {6, 6.4f, 62, 41},      {12, 8.2f, 69.5f, 43.8f},
-                                    {18, 9.4f, 74.5f, 45}, {24, 10.6f, 79, 46},   {36, 12.6f, 87, 47.4f}};
-const std::vector<Visit> kChild = {{36, 13, 87, 47.5f},   {72, 18.5f, 104, 49.5f}, {120, 29, 125, 51},
-                                   {168, 47, 146, 53}, {204, 57, 154, 54}};
-const std::vector<Visit> kAchon = {{3, 5.2f, 55, 41.5f},  {12, 8.5f, 66, 48},     {20, 10, 72, 50},
-                                   {24, 10.8f, 75, 51},   {30, 11.8f, 79, 52},  {60, 16, 91, 54},
-                                   {120, 28, 110, 56},    {180, 40, 122, 57}};
+const std::vector<Visit> kInfant = {{3, 5.0f, 56.5f, 38.5f}, {6, 6.4f, 62, 41},   {12, 8.2f, 69.5f, 43.8f},
+                                    {18, 9.4f, 74.5f, 45},   {24, 10.6f, 79, 46}, {36, 12.6f, 87, 47.4f}};
+const std::vector<Visit> kChild = {
+    {36, 13, 87, 47.5f}, {72, 18.5f, 104, 49.5f}, {120, 29, 125, 51}, {168, 47, 146, 53}, {204, 57, 154, 54}};
+const std::vector<Visit> kAchon = {{3, 5.2f, 55, 41.5f}, {12, 8.5f, 66, 48}, {20, 10, 72, 50},   {24, 10.8f, 75, 51},
+                                   {30, 11.8f, 79, 52},  {60, 16, 91, 54},   {120, 28, 110, 56}, {180, 40, 122, 57}};
 
 std::vector<GalleryCase> Cases()
 {
@@ -92,9 +91,10 @@ TEST(SpecialGallery, EveryChartAsPageAndTile)
         // The panes' tiles: the two-measure charts show one measure per tile.
         const bool twoMeasure = page->GetChartId() == 33 || page->GetChartId() == 34;
         const std::vector<std::pair<int, const char*>> tiles =
-            twoMeasure ? std::vector<std::pair<int, const char*>>{{CHART_STYLE_TILE | CHART_STYLE_LENGTH, "_tile_length"},
-                                                                 {CHART_STYLE_TILE | CHART_STYLE_WEIGHT, "_tile_weight"}}
-                       : std::vector<std::pair<int, const char*>>{{CHART_STYLE_TILE, "_tile"}};
+            twoMeasure
+                ? std::vector<std::pair<int, const char*>>{{CHART_STYLE_TILE | CHART_STYLE_LENGTH, "_tile_length"},
+                                                           {CHART_STYLE_TILE | CHART_STYLE_WEIGHT, "_tile_weight"}}
+                : std::vector<std::pair<int, const char*>>{{CHART_STYLE_TILE, "_tile"}};
         for (const auto& [style, suffix] : tiles) {
             auto tile = c.make();
             spectest::Prepare(*tile, style, c.sex, data);
