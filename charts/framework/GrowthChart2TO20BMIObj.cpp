@@ -1,6 +1,5 @@
 #include "GrowthChart2TO20BMIObj.h"
 
-#include "PercentileGraphFile.h"
 
 namespace {
 
@@ -95,43 +94,16 @@ const CQWChartDesc& CGrowthChart2TO20BMIObj::Description()
     return desc;
 }
 
-CGrowthChart2TO20BMIObj::CGrowthChart2TO20BMIObj() = default;
-
-CGrowthChart2TO20BMIObj::~CGrowthChart2TO20BMIObj()
-{
-    RemoveAllData();
-}
-
-void CGrowthChart2TO20BMIObj::LoadStandarCurveData()
-{
-    RemoveAllData();
-    CQWPercentileGraphFile::Load(m_dataPath, Description().curves[0].file, m_sex, m_bmiData);
-}
-
-const double* CGrowthChart2TO20BMIObj::CurveRow(int, int i) const
-{
-    return QWCurveRowOf(m_bmiData, i);
-}
-
-void CGrowthChart2TO20BMIObj::GetRealGRect(CQWRect& plot, const CQWRect& page) const
-{
-    plot = QWPlotRect(Description(), page);
-}
+CGrowthChart2TO20BMIObj::CGrowthChart2TO20BMIObj() : CQWOneListChartObj(Description()) {}
 
 void CGrowthChart2TO20BMIObj::GetLeftTopRect(CQWRect& band, const CQWRect& page) const
 {
-    band = QWBandRect(Description().bands[0].rect, page);
+    band = BandRect(0, page);
 }
 
 void CGrowthChart2TO20BMIObj::GetRightTopRect(CQWRect& band, const CQWRect& page) const
 {
-    band = QWBandRect(Description().bands[1].rect, page);
-}
-
-void CGrowthChart2TO20BMIObj::GetCoordinator(QPoint& point, double ageMonths, double value, const CQWRect& plot,
-                                             int axis) const
-{
-    point = MapPoint(Description(), axis ? 1 : 0, ageMonths, value, plot);
+    band = BandRect(1, page);
 }
 
 CQWAxisTicks CGrowthChart2TO20BMIObj::AgeTicks(const CQWRect& plot)
@@ -150,16 +122,6 @@ CQWAxisTicks CGrowthChart2TO20BMIObj::BandTicks(int top, double rowHeight, bool 
     return QWScaleTicks(Description().bands[left ? 0 : 1].scales[0], top, rowHeight).ticks;
 }
 
-std::vector<int> CGrowthChart2TO20BMIObj::TableEntries() const
-{
-    return TableRows(Description().table);
-}
-
-void CGrowthChart2TO20BMIObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
-{
-    DrawDescribedChart(dc, r, Description());
-}
-
 void CGrowthChart2TO20BMIObj::DrawTableNotes(CQWDraw& dc, const CQWChartStyle&, const CQWChartDesc&,
                                              const CQWChartLayout& l) const
 {
@@ -168,7 +130,3 @@ void CGrowthChart2TO20BMIObj::DrawTableNotes(CQWDraw& dc, const CQWChartStyle&, 
     DrawBmiNote(dc, CQWRect(t.left + 4, entryBottom + 4, t.right, t.bottom));
 }
 
-int CGrowthChart2TO20BMIObj::IsADataPosition(int x, int y)
-{
-    return HitDescribedPoint(Description(), x, y);
-}

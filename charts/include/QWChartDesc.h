@@ -121,6 +121,74 @@ struct CQWScaleDesc
     std::vector<CQWLabelRule> labels;
     std::vector<CQWScaleCaption> captions;
     std::vector<CQWYield> yields;
+
+    // Builders, so that a scale reads as one line of its chart's description.
+    static CQWScaleDesc On(Half h)
+    {
+        CQWScaleDesc s;
+        s.half = h;
+        return s;
+    }
+    CQWScaleDesc& Start(From f, int slot = -1, int skipSteps = 0)
+    {
+        from = f;
+        fromSlot = slot;
+        skip = skipSteps;
+        return *this;
+    }
+    CQWScaleDesc& PitchOfBand(double d)
+    {
+        pitchFrom = BandHeight;
+        divisor = d;
+        return *this;
+    }
+    CQWScaleDesc& PitchOf(int slot)
+    {
+        pitchFrom = PitchSlot;
+        pitchSlot = slot;
+        return *this;
+    }
+    CQWScaleDesc& Down(int first, int last)
+    {
+        downFirst = first;
+        downLast = last;
+        return *this;
+    }
+    CQWScaleDesc& Up(int first, int last)
+    {
+        upFirst = first;
+        upLast = last;
+        return *this;
+    }
+    CQWScaleDesc& Mark(int modulus, int remainder, CQWTick::Kind kind, QWRun run = QWRun::Both, int first = INT_MIN,
+                       int last = INT_MAX)
+    {
+        marks.push_back({modulus, remainder, kind, first, last, run});
+        return *this;
+    }
+    CQWScaleDesc& Others(CQWTick::Kind kind)
+    {
+        otherMarks = kind;
+        return *this;
+    }
+    CQWScaleDesc& Label(int first, int last, int every, int value, int delta, QWRun run = QWRun::Both,
+                        int minValue = INT_MIN, int maxValue = INT_MAX)
+    {
+        labels.push_back({first, last, every, value, delta, run, minValue, maxValue});
+        return *this;
+    }
+    CQWScaleDesc& Caption(const QString& text, int step, QWRun run = QWRun::Down,
+                          QWTextPlace place = QWTextPlace::OnLine)
+    {
+        captions.push_back({text, step, run, place});
+        return *this;
+    }
+    // step < 0 yields the pitch.
+    CQWScaleDesc& Yield(int slot, int step, QWRun run = QWRun::Down)
+    {
+        yields.push_back({slot, step, run});
+        return *this;
+    }
 };
 
 // A band rectangle at the left or right side of the page: width fraction of the page width;
