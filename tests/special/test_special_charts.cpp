@@ -7,6 +7,7 @@
 #include "AchonChartWFA0TO16Obj.h"
 #include "DSChart0TO36HCAObj.h"
 #include "DSChart0TO36SAWAObj.h"
+#include "DSChart2TO20BMIObj.h"
 #include "DSChart2TO18SAWAObj.h"
 #include "SpecialFixtures.h"
 
@@ -544,6 +545,28 @@ TEST_F(SpecialCharts, TheHitTestMapsWithThePageLayoutEvenAfterATile)
     tile.Render(image, CQWRect(0, 0, 1000, 1400));
     // the tile's axes, the page's rectangles: the same pixel as on the page here, as both axes agree
     EXPECT_EQ(tile.IsADataPosition(p.x(), p.y()), 1);
+}
+
+TEST_F(SpecialCharts, TheDownSyndromeBmiPageIsTheCdcPageWithItsOwnTitleAndNoCurves)
+{
+    CDSChart2TO20BMIObj chart;
+    chart.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/")); // the CDC BMI file is there
+    chart.SetGender(2);
+    chart.LoadStandarCurveData();
+    EXPECT_EQ(chart.CurveRows().GetSize(), 0);
+    chart.SetCalculateObj(&spectest::NormalTable());
+    chart.AddData(60, 18, 108, -1, 0);
+    chart.AddData(120, 30, 135, -1, 0);
+    Recorded r;
+    chart.Render(r.device, CQWRect(0, 0, 1000, 1400));
+    bool titled = false;
+    for (const RecordedText& t : r.engine().texts)
+        titled = titled || t.text.contains(QStringLiteral("Girls with Down Syndrome"));
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(r.engine().ellipses.size(), 2u); // the points, with the CDC chart's mapping
+    QPoint p;
+    chart.GetCoordinator(p, 60, 18 / (1.08 * 1.08), chart.GetLayout().plot, 1);
+    EXPECT_EQ(chart.IsADataPosition(p.x(), p.y()), 1);
 }
 
 } // namespace

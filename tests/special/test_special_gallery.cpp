@@ -8,7 +8,9 @@
 #include "DSChart0TO36HCAObj.h"
 #include "DSChart0TO36SAWAObj.h"
 #include "DSChart2TO18SAWAObj.h"
+#include "DSChart2TO20BMIObj.h"
 #include "SpecialFixtures.h"
+#include "helper_gallery.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,13 +49,13 @@ const std::vector<Visit> kAchon = {{3, 5.2f, 55, 41.5f}, {12, 8.5f, 66, 48}, {20
 std::vector<GalleryCase> Cases()
 {
     return {
-        {"chart33_ds_length_weight_0_36m", Make<CDSChart0TO36SAWAObj>, 1, kInfant},
-        {"chart34_ds_stature_weight_2_18y", Make<CDSChart2TO18SAWAObj>, 2, kChild},
-        {"chart35_ds_head_0_36m", Make<CDSChart0TO36HCAObj>, 1, kInfant},
-        {"chart36_achon_height_0_18y", Make<CAchonChartHFA0TO18Obj>, 1, kAchon},
-        {"chart37_achon_head_0_18y", Make<CAchonChartHCFA0TO18Obj>, 2, kAchon},
-        {"chart38_achon_bmi_0_16y", Make<CAchonChart0TO16BMIObj>, 1, kAchon},
-        {"chart39_achon_weight_0_16y", Make<CAchonChartWFA0TO16Obj>, 2, kAchon},
+        {"ds33_length_weight_1to36m", Make<CDSChart0TO36SAWAObj>, 1, kInfant},
+        {"ds34_stature_weight_2to18", Make<CDSChart2TO18SAWAObj>, 2, kChild},
+        {"ds35_head_0to36m", Make<CDSChart0TO36HCAObj>, 1, kInfant},
+        {"achon36_height_0to18", Make<CAchonChartHFA0TO18Obj>, 1, kAchon},
+        {"achon37_head_0to18", Make<CAchonChartHCFA0TO18Obj>, 2, kAchon},
+        {"achon38_bmi_0to16", Make<CAchonChart0TO16BMIObj>, 1, kAchon},
+        {"achon39_weight_0to16", Make<CAchonChartWFA0TO16Obj>, 2, kAchon},
     };
 }
 
@@ -69,16 +71,10 @@ void Fill(CSpecialPlotChartObj& chart, const GalleryCase& c)
         chart.AddData(v.months, v.weight, v.height, v.head, 0);
 }
 
-QString GalleryFolder()
-{
-    const QString folder = QStringLiteral(NG_TEST_GALLERY_DIR);
-    QDir().mkpath(folder);
-    return folder;
-}
-
 TEST(SpecialGallery, EveryChartAsPageAndTile)
 {
     const QString data = QStringLiteral(NG_TEST_DATA_DIR "standard/");
+    ASSERT_TRUE(QDir().mkpath(GalleryFolder()));
     for (const GalleryCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         auto page = c.make();
@@ -86,7 +82,8 @@ TEST(SpecialGallery, EveryChartAsPageAndTile)
         Fill(*page, c);
         const QImage image = page->RenderImage();
         ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(GalleryFolder() + QString::fromLatin1(c.name) + QStringLiteral("_page.png")));
+        EXPECT_TRUE(
+            image.save(GalleryFolder() + QLatin1Char('/') + QString::fromLatin1(c.name) + QStringLiteral(".png")));
 
         // The panes' tiles: the two-measure charts show one measure per tile.
         const bool twoMeasure = page->GetChartId() == 33 || page->GetChartId() == 34;
@@ -102,10 +99,20 @@ TEST(SpecialGallery, EveryChartAsPageAndTile)
             QImage small(460, 380, QImage::Format_RGB32);
             small.fill(Qt::white);
             tile->Render(small, CQWRect(0, 0, small.width(), small.height()));
-            EXPECT_TRUE(small.save(GalleryFolder() + QString::fromLatin1(c.name) + QString::fromLatin1(suffix) +
-                                   QStringLiteral(".png")));
+            EXPECT_TRUE(small.save(GalleryFolder() + QLatin1Char('/') + QString::fromLatin1(c.name) +
+                                   QString::fromLatin1(suffix) + QStringLiteral(".png")));
         }
     }
+}
+
+TEST(SpecialGallery, DownSyndromeBmiPage)
+{
+    CDSChart2TO20BMIObj chart;
+    chart.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+    chart.SetGender(1);
+    chart.LoadStandarCurveData();
+    AddSamplePerson(chart, false);
+    EXPECT_TRUE(WriteToGallery(chart, QStringLiteral("ds_bmi_2to20")));
 }
 
 } // namespace
