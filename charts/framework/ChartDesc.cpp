@@ -124,6 +124,8 @@ QPoint QWMapOffset(const CQWAxisDesc& axis, double x, double value, const CQWRec
     const int w = r.Width();
     const int h = r.Height();
     const int dx = x > axis.xClamp ? w : QWRoundPixel((x - axis.x0) * w / axis.xSpan);
+    if (axis.holdValue)
+        value = std::clamp(value, axis.yTop - axis.ySpan, axis.yTop);
     const int dy = QWRoundPixel((axis.yTop - value) * h / axis.ySpan);
     return QPoint(dx, dy);
 }

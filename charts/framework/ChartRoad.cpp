@@ -3,6 +3,7 @@
 #include "GrowthChartObj.h"
 
 #include "CalculateObj.h"
+#include "WHOCalculateObj.h"
 
 #include <algorithm>
 
@@ -146,7 +147,8 @@ std::vector<CGrowthChartObj::PlacedPoint> CGrowthChartObj::PlacedPoints(const CQ
     const CQWRect& r = layout.panels[std::size_t(std::clamp(m.panel, 0, int(layout.panels.size()) - 1))];
     for (int n = 0; n < m_data.GetSize(); ++n) {
         const _TAGQWCommentdata* d = m_data.GetAt(n);
-        if (d->dAge < m.minAge || d->dAge > m.maxAge)
+        const double age = d->dAge * m.ageScale;
+        if (age < m.minAge || age > m.maxAge)
             continue;
         double value = 0;
         switch (m.value) {
@@ -154,6 +156,9 @@ std::vector<CGrowthChartObj::PlacedPoint> CGrowthChartObj::PlacedPoints(const CQ
         case CQWMeasureDesc::Height: value = d->dHeight; break;
         case CQWMeasureDesc::HeadCirc: value = d->dHC; break;
         case CQWMeasureDesc::Bmi: value = d->dHeight > 0 ? BmiOf(d->dWeight, d->dHeight) : 0; break;
+        case CQWMeasureDesc::ArmCirc: value = GetArmCir(n); break;
+        case CQWMeasureDesc::Subscapular: value = GetSubscapularSkinfold(n); break;
+        case CQWMeasureDesc::Triceps: value = GetTricepsSkinfold(n); break;
         }
         const bool needsHeight = m.value == CQWMeasureDesc::Bmi || m.xIsStature;
         const bool needsWeight = m.value == CQWMeasureDesc::Bmi;
@@ -161,7 +166,7 @@ std::vector<CGrowthChartObj::PlacedPoint> CGrowthChartObj::PlacedPoints(const CQ
             continue;
         PlacedPoint p;
         p.entry = n;
-        p.x = m.xIsStature ? d->dHeight : d->dAge;
+        p.x = m.xIsStature ? d->dHeight : age;
         p.value = value;
         p.centre = MapPoint(desc, m.axis, p.x, value, r);
         if (m.clampX)
@@ -534,17 +539,23 @@ void CGrowthChartObj::DrawRoadCurves(CQWDraw& dc, const CQWChartStyle& style, co
     const CQWCurveSetDesc& cs = desc.curves[std::size_t(layer)];
     const CQWRect& r = l.panels[std::size_t(std::clamp(cs.panel, 0, int(l.panels.size()) - 1))];
     CQWFont labelFont;
-    GetBigLabelFont(l.page, labelFont, 0, 0.75, 0, 10);
+    GetBigLabelFont(l.page, labelFont, cs.labelBold ? 1 : 0, cs.labelScale, 0, 10);
     CQWStateGuard guard(dc);
     dc.SelectPen(CQWPen::SolidPen(style.standardLineColor, 1));
     std::vector<QPoint> previous(cs.percentiles.size());
     bool started = false;
+    const auto labels = [&](int shift) {
+        CQWStateGuard labelGuard(dc);
+        dc.SelectFont(labelFont);
+        for (std::size_t k = 0; k < cs.percentiles.size() && k < std::size_t(cs.labels.size()); ++k)
+            DrawPercentLabel(dc, previous[k] + QPoint(shift, 0), cs.labels[int(k)]);
+    };
     for (int i = 0;; ++i) {
         const double* row = CurveRow(cs.list, i);
         if (!row)
             break;
         const double x = row[0];
-        const bool normal = cs.inclusive ? x <= cs.cutoff : x < cs.cutoff;
+        const bool normal = (cs.inclusive ? x <= cs.cutoff : x < cs.cutoff) && x >= cs.floor;
         if (!normal && !cs.joinBeyond)
             continue;
         for (std::size_t k = 0; k < cs.percentiles.size(); ++k) {
@@ -554,13 +565,11 @@ void CGrowthChartObj::DrawRoadCurves(CQWDraw& dc, const CQWChartStyle& style, co
             DrawP2P(previous[k], p, dc, started ? 1 : 0);
         }
         started = true;
-        if (x == cs.labelAt) {
-            CQWStateGuard labels(dc);
-            dc.SelectFont(labelFont);
-            for (std::size_t k = 0; k < cs.percentiles.size() && k < std::size_t(cs.labels.size()); ++k)
-                DrawPercentLabel(dc, previous[k], cs.labels[int(k)]);
-        }
+        if (!cs.labelAtEnd && x == cs.labelAt)
+            labels(0);
     }
+    if (cs.labelAtEnd && started)
+        labels(QWTrunc(cs.labelShift * l.columnWidth));
 }
 
 void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
@@ -570,7 +579,7 @@ void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, co
         return;
     const CQWMeasureDesc& m = desc.measures[std::size_t(layer)];
     CQWFont labelFont;
-    GetBigLabelFont(l.page, labelFont, 0, 0.75, 0, 10);
+    GetBigLabelFont(l.page, labelFont, 0, m.textScale, 0, 10);
     CQWStateGuard guard(dc);
     const int s = l.pointSize;
     const COLORREF colour = m.bottomColour ? style.bottomColor : style.topColor;
@@ -591,7 +600,7 @@ void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, co
             last = c;
             havePrevious = true;
         }
-        if (!m_showPercentile || !m_calc)
+        if (!m_showPercentile || !(QWAsksWHO(m.percentile) ? m_whoCalc != nullptr : m_calc != nullptr))
             continue;
         const _TAGQWCommentdata* d = m_data.GetAt(p.entry);
         const int sex = int(m_sex);
@@ -609,6 +618,20 @@ void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, co
             percentile = m_calc->GetWeightPercentileForHeight(d->dWeight, d->dHeight, d->dAge, sex);
             break;
         case QWPercentile::HCForAge: percentile = m_calc->GetHCPercentileForAge(p.value, d->dAge, sex); break;
+        case QWPercentile::WHOWeightForAge:
+            percentile = m_whoCalc->GetWeightPercentileForAge(p.value, d->dAge, sex);
+            break;
+        case QWPercentile::WHOHeightForAge:
+            percentile = m_whoCalc->GetHeightPercentileForAge(p.value, d->dAge, sex);
+            break;
+        case QWPercentile::WHOBMIForAge: percentile = m_whoCalc->GetBMIPercentileForAge(p.value, d->dAge, sex); break;
+        case QWPercentile::WHOHCForAge: percentile = m_whoCalc->GetHCPercentileForAge(p.value, d->dAge, sex); break;
+        case QWPercentile::WHOACForAge: percentile = m_whoCalc->GetACPercentileForAge(p.value, d->dAge, sex); break;
+        case QWPercentile::WHOSSForAge: percentile = m_whoCalc->GetSSPercentileForAge(p.value, d->dAge, sex); break;
+        case QWPercentile::WHOTSForAge: percentile = m_whoCalc->GetTSPercentileForAge(p.value, d->dAge, sex); break;
+        case QWPercentile::WHOWeightForHeight:
+            percentile = m_whoCalc->GetWeightPercentileForHeight(d->dWeight, d->dHeight, d->dAge, sex);
+            break;
         }
         // A point the calculator cannot score gets no text.
         if (percentile <= 0)
@@ -625,13 +648,17 @@ void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, co
 
 int CGrowthChartObj::HitDescribedPoint(const CQWChartDesc& desc, int x, int y) const
 {
-    // One rule for every measure: points answer only with a CDC calculator attached.
-    if (m_data.GetSize() == 0 || !m_calc || m_layout.IsEmpty())
+    // One rule for every measure of a CDC chart: its points answer only with a CDC calculator
+    // attached. The WHO charts' points answer without one.
+    if (m_data.GetSize() == 0 || m_layout.IsEmpty())
         return 0;
     const int s = m_layout.pointSize;
-    for (int layer = 0; layer < int(desc.measures.size()); ++layer)
+    for (int layer = 0; layer < int(desc.measures.size()); ++layer) {
+        if (!QWAsksWHO(desc.measures[std::size_t(layer)].percentile) && !m_calc)
+            continue;
         for (const PlacedPoint& p : PlacedPoints(desc, m_layout, layer))
             if (CQWRect(p.centre.x() - s, p.centre.y() - s, p.centre.x() + s, p.centre.y() + s).Contains(x, y))
                 return 1;
+    }
     return 0;
 }

@@ -260,6 +260,11 @@ protected:
 
     // The printer mapping: isotropic, window 1000 x 1000 onto the page in device pixels.
     void SetPrintAlign(CQWDraw& dc, const QPaintDevice& printer) const;
+    // The title block of DrawTopLabel: the title (bold, titleScale) word-wrapped into the title
+    // rectangle, then "NAME " and "RECORD # " with their rules (regular, nameScale) in its
+    // last ten twenty-sevenths.
+    void DrawTitleBlock(CQWDraw& dc, const CQWRect& page, CQWRect title, const QString& text, double titleScale,
+                        double nameScale) const;
     _TAGQWCommentdata* Data(long n) const;
     // The BMP writer of SaveToBMP: the image's pixels at the given colour depth (raised to
     // the next of 1, 4, 8, 16, 24, 32), bottom row first. False when nothing was written.

@@ -41,6 +41,7 @@ struct CQWAxisDesc
     double xClamp = 1e300;
     double yTop = 1;
     double ySpan = 1;
+    bool holdValue = false; // values beyond yTop .. yTop - ySpan are held at the nearer end
 };
 
 // ------------------------------------------------------------------ stepped marks
@@ -272,8 +273,18 @@ struct CQWColumnsDesc
 
 // ------------------------------------------------------------------ data layers
 
-// The percentile member a measure asks the CDC calculator.
-enum class QWPercentile { None, BMIForAge, WeightForAge, HeightForAge, WeightForHeight, HCForAge };
+// The percentile member a measure asks: of the CDC calculator (the points of such a measure
+// answer hit tests only with a CDC calculator attached), or of the WHO calculator (WHO..., no
+// calculator needed for a hit).
+enum class QWPercentile {
+    None, BMIForAge, WeightForAge, HeightForAge, WeightForHeight, HCForAge,
+    WHOWeightForAge, WHOHeightForAge, WHOBMIForAge, WHOHCForAge, WHOACForAge, WHOSSForAge, WHOTSForAge,
+    WHOWeightForHeight,
+};
+constexpr bool QWAsksWHO(QWPercentile p)
+{
+    return p >= QWPercentile::WHOWeightForAge;
+}
 
 // A set of curves from one graph file: rows with x below the cut-off (or at it, when
 // inclusive) are joined; later rows are passed over, or, with joinBeyond, joined at their x and
@@ -290,13 +301,19 @@ struct CQWCurveSetDesc
     double cutoff = 0;
     bool inclusive = false;
     bool joinBeyond = false;
+    double floor = -1e300;   // rows with x below it are passed over as well
+    bool labelAtEnd = false; // labels at each curve's last joined point instead of at labelAt,
+    double labelShift = 0;   // moved right by trunc(labelShift x column width)
+    double labelScale = 0.75;
+    bool labelBold = false;
 };
 
 // The person's points of one measure: measurements with every value the measure needs above
 // 0 and minAge <= age <= maxAge, drawn as circles or squares; x clamped when clampX, y always.
 struct CQWMeasureDesc
 {
-    enum Value { Weight, Height, HeadCirc, Bmi };
+    // ArmCirc, Subscapular and Triceps are read through the chart's own accessors.
+    enum Value { Weight, Height, HeadCirc, Bmi, ArmCirc, Subscapular, Triceps };
     Value value = Weight;
     bool xIsStature = false;
     double minAge = -1e300;
@@ -307,6 +324,8 @@ struct CQWMeasureDesc
     bool bottomColour = false;
     bool clampX = false;
     QWPercentile percentile = QWPercentile::None;
+    double ageScale = 1;     // ages are windowed and placed as age in months x ageScale
+    double textScale = 0.75; // the percentile text's font
 };
 
 // ------------------------------------------------------------------ comments table
