@@ -35,34 +35,18 @@ CSpecialChartDesc Describe()
     d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, BMI-for-age"),
                              QStringLiteral("BMI(kg/m^2)"), QStringLiteral("BMI(kg/m^2)"));
 
-    // One BMI scale across each strip, "BMI" near its top and "kg/m^2" mirrored near its bottom.
-    CSpecialStrip left;
-    left.group = CSpecialStrip::Bmi;
-    left.rect = SpecialStripRect(false, 0, 1, 1, kSideBand);
-    left.majorUnit = QStringLiteral("BMI");
-    left.minorUnit = QStringLiteral("kg/m^2");
-    left.rangeTop = 35;
-    left.rangeBottom = 5;
-    left.rowsPerMajor = 5;
-    left.firstMajor = 34;
-    left.majorStep = 1;
-    left.mark = 34.5;
-    left.style = 12;
-    left.tickIsMarker = true;
-    CSpecialStrip right = left;
-    right.rect = SpecialStripRect(true, 0, 1, 1, kSideBand);
-    d.strips = {left, right};
+    // One BMI scale across each strip, "BMI" near its top and "kg/m^2" mirrored near its bottom,
+    // whole-number labels; no turned caption.
+    d.strips = SpecialStripPair({CSpecialStrip::Bmi, {}, 35, 5, 5, 2, 34, 0, 1, 1, 34.5, 0, 12, QString(), QString()},
+                                12, 12, kSideBand);
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
-CAchonChart0TO16BMIObj::CAchonChart0TO16BMIObj() : CSpecialPlotChartObj(Description(), {&m_bmiCal}, {&m_plot}) {}
+CAchonChart0TO16BMIObj::CAchonChart0TO16BMIObj()
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_bmiCal}, {&m_plot})
+{
+}
 
 CAchonChart0TO16BMIObj::~CAchonChart0TO16BMIObj() = default;

@@ -55,28 +55,28 @@ CSpecialChartDesc Describe()
                              QStringLiteral("Birth to 18 years, Head circumference-for-age"),
                              QStringLiteral("Head circumference(cm)"), QStringLiteral("Head circumference(in)"));
 
-    const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
-    const QString caption = QStringLiteral("Head Circumference");
-    using S = CSpecialStrip;
-    d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 70, 25, 1, 2, 65, 26, 5, 2, 26, 0, 7, caption,
-         QString()},
-        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 70, 25, 1, 2, 65, 26, 5, 2, 26, 0, 6, caption,
-         QString()},
-    };
+    d.strips = SpecialStripPair({CSpecialStrip::Height,
+                                 {},
+                                 70,
+                                 25,
+                                 1,
+                                 2,
+                                 65,
+                                 26,
+                                 5,
+                                 2,
+                                 26,
+                                 0,
+                                 7,
+                                 QStringLiteral("Head Circumference"),
+                                 QString()});
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
 CAchonChartHCFA0TO18Obj::CAchonChartHCFA0TO18Obj()
-    : CSpecialPlotChartObj(Description(), {&m_headCal}, {&m_plot, &m_plot2})
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_headCal}, {&m_plot, &m_plot2})
 {
 }
 

@@ -41,26 +41,16 @@ CSpecialChartDesc Describe()
     d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 18 years, Height-for-age"),
                              QStringLiteral("Height(cm)"), QStringLiteral("Height(in)"));
 
-    const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
-    const QString caption = QStringLiteral("HEIGHT");
-    using S = CSpecialStrip;
-    d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 7, caption,
-         QString()},
-        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 6, caption,
-         QString()},
-    };
+    d.strips = SpecialStripPair(
+        {CSpecialStrip::Height, {}, 190, 30, 1, 2, 180, 72, 10, 4, 32, 0, 7, QStringLiteral("HEIGHT"), QString()});
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
-CAchonChartHFA0TO18Obj::CAchonChartHFA0TO18Obj() : CSpecialPlotChartObj(Description(), {&m_heightCal}, {&m_plot}) {}
+CAchonChartHFA0TO18Obj::CAchonChartHFA0TO18Obj()
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_heightCal}, {&m_plot})
+{
+}
 
 CAchonChartHFA0TO18Obj::~CAchonChartHFA0TO18Obj() = default;

@@ -31,26 +31,16 @@ CSpecialChartDesc Describe()
     d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 16 years, Weight-for-age"),
                              QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"));
 
-    const QString kg = QStringLiteral("kg"), lb = QStringLiteral("lb");
-    const QString caption = QStringLiteral("WEIGHT");
-    using S = CSpecialStrip;
-    d.strips = {
-        {S::Weight, SpecialStripRect(false, 0, 1, 1), true, kg, lb, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 7, caption,
-         QString()},
-        {S::Weight, SpecialStripRect(true, 0, 1, 1), true, kg, lb, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 6, caption,
-         QString()},
-    };
+    d.strips = SpecialStripPair(
+        {CSpecialStrip::Weight, {}, 60, 0, 1, 0.5, 58, 130, 2, 4, 1, 0, 7, QStringLiteral("WEIGHT"), QString()});
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
-CAchonChartWFA0TO16Obj::CAchonChartWFA0TO16Obj() : CSpecialPlotChartObj(Description(), {&m_weightCal}, {&m_plot}) {}
+CAchonChartWFA0TO16Obj::CAchonChartWFA0TO16Obj()
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_weightCal}, {&m_plot})
+{
+}
 
 CAchonChartWFA0TO16Obj::~CAchonChartWFA0TO16Obj() = default;

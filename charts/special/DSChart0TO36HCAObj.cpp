@@ -37,26 +37,29 @@ CSpecialChartDesc Describe()
     d.tile = SpecialTileView({tile}, {1}, false, QStringLiteral("Birth to 36 months, Head circumference-for-age"),
                              QStringLiteral("Head circumference(cm)"), QStringLiteral("Head circumference(in)"));
 
-    const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
-    const QString caption = QStringLiteral("Head Circumference");
-    using S = CSpecialStrip;
-    d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 7, caption,
-         QString()},
-        {S::Height, SpecialStripRect(true, 0, 1, 1), false, cm, in, 55, 25, 2, 4, 54, 21, 1, 1, 25.5, 0, 6, caption,
-         QString()},
-    };
+    d.strips = SpecialStripPair({CSpecialStrip::Height,
+                                 {},
+                                 55,
+                                 25,
+                                 2,
+                                 4,
+                                 54,
+                                 21,
+                                 1,
+                                 1,
+                                 25.5,
+                                 0,
+                                 7,
+                                 QStringLiteral("Head Circumference"),
+                                 QString()});
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
-CDSChart0TO36HCAObj::CDSChart0TO36HCAObj() : CSpecialPlotChartObj(Description(), {&m_headCal}, {&m_plot}) {}
+CDSChart0TO36HCAObj::CDSChart0TO36HCAObj()
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_headCal}, {&m_plot})
+{
+}
 
 CDSChart0TO36HCAObj::~CDSChart0TO36HCAObj() = default;

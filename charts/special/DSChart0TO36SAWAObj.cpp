@@ -55,34 +55,26 @@ CSpecialChartDesc Describe()
                              QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"), true, 1.0);
     d.neitherTile = SpecialNeitherTile(d.page, d.tile);
 
-    const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
-    const QString kg = QStringLiteral("kg"), lb = QStringLiteral("lb");
     const QString lengthCaption = QStringLiteral("LENGTH"), lengthData = QStringLiteral("LENGTH(Squares)");
     const QString weightCaption = QStringLiteral("WEIGHT"), weightData = QStringLiteral("WEIGHT(Circles)");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 69, 95), false, cm, in, 105, 36, 1, 2, 100, 40, 5, 1, 103.5, 0, 7,
-         lengthCaption, lengthData},
-        {S::Height, SpecialStripRect(true, 0, 25, 95), false, cm, in, 105, 80, 1, 2, 100, 40, 5, 1, 103.5, 0, 6,
-         lengthCaption, lengthData},
-        {S::Weight, SpecialStripRect(false, 70, 95, 95), true, kg, lb, 6, 1, 5, 2, 5, 12, 1, 1, 5.7, 70, 7,
-         weightCaption, weightData},
-        {S::Weight, SpecialStripRect(true, 26, 95, 95), true, kg, lb, 14.8, 1, 5, 2, 14, 31, 1, 1, 14.4, 26, 6,
-         weightCaption, weightData},
+        {S::Height, SpecialStripRect(false, 0, 69, 95), 105, 36, 1, 2, 100, 40, 5, 1, 103.5, 0, 7, lengthCaption,
+         lengthData},
+        {S::Height, SpecialStripRect(true, 0, 25, 95), 105, 80, 1, 2, 100, 40, 5, 1, 103.5, 0, 6, lengthCaption,
+         lengthData},
+        {S::Weight, SpecialStripRect(false, 70, 95, 95), 6, 1, 5, 2, 5, 12, 1, 1, 5.7, 70, 7, weightCaption,
+         weightData},
+        {S::Weight, SpecialStripRect(true, 26, 95, 95), 14.8, 1, 5, 2, 14, 31, 1, 1, 14.4, 26, 6, weightCaption,
+         weightData},
     };
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
 CDSChart0TO36SAWAObj::CDSChart0TO36SAWAObj()
-    : CSpecialPlotChartObj(Description(), {&m_weightCal, &m_lengthCal}, {&m_plot})
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_weightCal, &m_lengthCal}, {&m_plot})
 {
 }
 

@@ -53,34 +53,26 @@ CSpecialChartDesc Describe()
                              QStringLiteral("Weight(kg)"), QStringLiteral("Weight(lb)"));
     d.neitherTile = SpecialNeitherTile(d.page, d.tile);
 
-    const QString cm = QStringLiteral("cm"), in = QStringLiteral("in");
-    const QString kg = QStringLiteral("kg"), lb = QStringLiteral("lb");
     const QString statureCaption = QStringLiteral("STATURE"), statureData = QStringLiteral("STATURE(Squares)");
     const QString weightCaption = QStringLiteral("WEIGHT"), weightData = QStringLiteral("WEIGHT(Circles)");
     using S = CSpecialStrip;
     d.strips = {
-        {S::Height, SpecialStripRect(false, 0, 103, 128), false, cm, in, 168, 65, 1, 2, 165, 64, 5, 2, 66, 0, 7,
-         statureCaption, statureData},
-        {S::Height, SpecialStripRect(true, 0, 39, 128), false, cm, in, 168, 129, 1, 2, 165, 64, 5, 2, 130, 0, 6,
-         statureCaption, statureData},
-        {S::Weight, SpecialStripRect(false, 104, 128, 128), true, kg, lb, 29, 5, 1, 0.5, 25, 60, 5, 10, 6, 104, 7,
-         weightCaption, weightData},
-        {S::Weight, SpecialStripRect(true, 40, 128, 128), true, kg, lb, 93, 5, 1, 0.5, 90, 200, 5, 10, 6, 40, 6,
-         weightCaption, weightData},
+        {S::Height, SpecialStripRect(false, 0, 103, 128), 168, 65, 1, 2, 165, 64, 5, 2, 66, 0, 7, statureCaption,
+         statureData},
+        {S::Height, SpecialStripRect(true, 0, 39, 128), 168, 129, 1, 2, 165, 64, 5, 2, 130, 0, 6, statureCaption,
+         statureData},
+        {S::Weight, SpecialStripRect(false, 104, 128, 128), 29, 5, 1, 0.5, 25, 60, 5, 10, 6, 104, 7, weightCaption,
+         weightData},
+        {S::Weight, SpecialStripRect(true, 40, 128, 128), 93, 5, 1, 0.5, 90, 200, 5, 10, 6, 40, 6, weightCaption,
+         weightData},
     };
     return d;
-}
-
-const CSpecialChartDesc& Description()
-{
-    static const CSpecialChartDesc desc = Describe();
-    return desc;
 }
 
 } // namespace
 
 CDSChart2TO18SAWAObj::CDSChart2TO18SAWAObj()
-    : CSpecialPlotChartObj(Description(), {&m_weightCal, &m_statureCal}, {&m_plot})
+    : CSpecialPlotChartObj(SpecialDescription<Describe>(), {&m_weightCal, &m_statureCal}, {&m_plot})
 {
 }
 

@@ -80,13 +80,13 @@ struct CSpecialView
 };
 
 // One scale strip at the side of the page, in the rectangle the chart road gives its bands.
+// The group names the measure and with it the units: cm and inch, kg and lb, or one BMI scale
+// (whose ticks are as long as the marker half-size).
 struct CSpecialStrip
 {
     enum Group { Height, Weight, Bmi };
     Group group = Height;
     CQWBandRect rect;
-    bool pounds = false;
-    QString majorUnit, minorUnit;
     double rangeTop = 0, rangeBottom = 0;
     double rowsPerMajor = 1, rowsPerMinor = 2;
     double firstMajor = 0, firstMinor = 0;
@@ -94,9 +94,8 @@ struct CSpecialStrip
     double mark = 0;
     int initialRows = 0;
     int style = 7;
-    QString caption;           // turned beside the strip; empty for none
-    QString captionWithData;   // instead, while the chart holds a measurement
-    bool tickIsMarker = false; // tick length = the marker half-size
+    QString caption;         // turned beside the strip; empty for none
+    QString captionWithData; // instead, while the chart holds a measurement
 };
 
 struct CSpecialMeasure
@@ -165,6 +164,27 @@ inline CQWBandRect SpecialStripRect(bool right, int from, int to, int of, double
     r.topFraction = double(from) / of;
     r.height = to == of ? 0 : double(to - from) / of;
     return r;
+}
+
+// The same strip down the whole height of the left side (metric half on the right) and of the
+// right side (metric half on the left), or in the styles given.
+inline std::vector<CSpecialStrip> SpecialStripPair(CSpecialStrip strip, int leftStyle = 7, int rightStyle = 6,
+                                                   double width = 17.0 / 162.0)
+{
+    CSpecialStrip right = strip;
+    strip.rect = SpecialStripRect(false, 0, 1, 1, width);
+    strip.style = leftStyle;
+    right.rect = SpecialStripRect(true, 0, 1, 1, width);
+    right.style = rightStyle;
+    return {strip, right};
+}
+
+// The one description of a chart class, made once.
+template <CSpecialChartDesc (*Describe)()>
+const CSpecialChartDesc& SpecialDescription()
+{
+    static const CSpecialChartDesc desc = Describe();
+    return desc;
 }
 
 // The road's page description of a chart: its boys' and girls' title over the second line.

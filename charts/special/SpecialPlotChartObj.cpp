@@ -531,11 +531,21 @@ void CSpecialPlotChartObj::DrawStrips(CQWDraw& dc, const CQWRect& graph, double 
         band.SetLabelDelta(strip.majorStep);
         band.SetMinorLabelDelta(strip.minorStep);
         band.SetMajorMarkValue(strip.mark);
-        band.SetUnitLabel(strip.majorUnit, strip.minorUnit);
-        band.SetUnitFlag(strip.pounds);
+        switch (strip.group) {
+        case CSpecialStrip::Height:
+            band.SetUnitLabel(QStringLiteral("cm"), QStringLiteral("in"));
+            break;
+        case CSpecialStrip::Weight:
+            band.SetUnitLabel(QStringLiteral("kg"), QStringLiteral("lb"));
+            break;
+        case CSpecialStrip::Bmi:
+            band.SetUnitLabel(QStringLiteral("BMI"), QStringLiteral("kg/m^2"));
+            break;
+        }
+        band.SetUnitFlag(strip.group == CSpecialStrip::Weight);
         band.SetBandStyle(strip.style);
         band.SetInitialRows(strip.initialRows, graph.top);
-        band.SetTickLength(strip.tickIsMarker ? GetDataSize(graph) : 3);
+        band.SetTickLength(strip.group == CSpecialStrip::Bmi ? GetDataSize(graph) : 3);
         band.DrawBand(dc, r);
 
         const QString caption = holdsData && !strip.captionWithData.isEmpty() ? strip.captionWithData : strip.caption;
