@@ -186,6 +186,8 @@ private slots:
         QVERIFY(pane.Tile(1)->GetData(1)->dTestDate > 0);
         QCOMPARE(pane.Tile(0)->GetData(1)->dAge, double(float(731 / 30.4375)));
         CSampleTile *kept = pane.Tile(0);
+        for (int slot : {-1, 2, 3, 4}) // unused and outside slots hold nothing
+            QCOMPARE(pane.GetChart(slot), nullptr);
 
         // Reloading rebuilds points and rows instead of adding to them; the tiles stay.
         pane.LoadPerson(&boy.person, 0, 0);
