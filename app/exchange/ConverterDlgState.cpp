@@ -142,6 +142,9 @@ CConverterDlgState::~CConverterDlgState() = default;
 
 bool CConverterDlgState::Fail(const QString &message)
 {
+    // The message is not to sit under the progress window.
+    if (m_progressShown)
+        m_progressShown(false);
     m_sink.MessageBox(message, MB_OK | MB_ICONERROR);
     return false;
 }
