@@ -7,6 +7,7 @@
 #include "records/VxTreeListCtrl.h"
 #include "records/FilterDlg.h"
 #include "entry/RiskAnalysisDlg.h"
+#include "exchange/ConverterDlg.h"
 #include "shell/frame/GettingStarted.h"
 #include "entry/InputWnd.h"
 #include "shell/frame/InputWndLink.h"
@@ -634,7 +635,9 @@ void CNovaGaugeView::OnConversion()
         m_app.Sink().MessageBox(QStringLiteral("Please connect to a database."), MB_OK);
         return;
     }
-    NotYetAvailable(QStringLiteral("Data conversion"));
+    CConverterDlg dialog(m_app.m_database, m_app.Sink(), window());
+    if (m_runConverter ? m_runConverter(dialog) : dialog.exec() == QDialog::Accepted)
+        OnRefresh();
 }
 
 void CNovaGaugeView::OnAnalyzer()

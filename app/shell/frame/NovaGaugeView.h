@@ -19,6 +19,7 @@
 #include <memory>
 
 class CEntryPaneLink;
+class CConverterDlg;
 class CFilterDlg;
 class CGettingStarted;
 class CKpTaskbar;
@@ -83,6 +84,8 @@ public:
     std::function<bool(CFilterDlg &)> m_runFilterDialog;
     // Replaces running the risk analysis dialog (tests).
     std::function<void(CRiskAnalysisDlg &)> m_runAnalyzer;
+    // Replaces running the converter dialog (tests): true when it closed with OK.
+    std::function<bool(CConverterDlg &)> m_runConverter;
 
 protected:
     bool event(QEvent *event) override;
