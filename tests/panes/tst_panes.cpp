@@ -14,6 +14,7 @@
 #include "shell/ZovTableListCtrl.h"
 
 #include <QComboBox>
+#include <QPrinter>
 #include <QTreeWidget>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ struct Person
         old.m_weight = 28.0;
         AddEntrySortedByAge(&person, &old);
         AddEntrySortedByAge(&person, &young);
+        person.m_currentEntry = &young; // as the record list sets it on selection
     }
 };
 } // namespace
@@ -106,8 +108,11 @@ private slots:
         CRecordingMessageSink sink;
         CMMDataDlg milestones;
         milestones.SetMessageSink(&sink);
-        milestones.PrintCharts();
-        QCOMPARE(sink.Texts().size(), 1);
+        int asked = 0;
+        milestones.m_askPrinter = [&](QPrinter &) { return ++asked, false; };
+        milestones.PrintCharts(); // cancelled: nothing printed, nothing said
+        QCOMPARE(asked, 1);
+        QVERIFY(sink.Texts().isEmpty());
     }
 
     void graphPaneStandards()
