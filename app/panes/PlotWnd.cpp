@@ -35,7 +35,6 @@ CPlotWnd::CPlotWnd(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::ClickFocus);
-    m_userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 CPlotWnd::~CPlotWnd()
@@ -50,9 +49,15 @@ void CPlotWnd::SetSettingsFolders(const QString &userFolder, const QString &prog
     m_programFolder = programFolder;
 }
 
+QString CPlotWnd::UserFolder() const
+{
+    // Asked when used: the application's name may be set after the window is made.
+    return m_userFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : m_userFolder;
+}
+
 QString CPlotWnd::UserSettingsPath() const
 {
-    return QDir(m_userFolder).filePath(QLatin1String(SettingsFileName()));
+    return QDir(UserFolder()).filePath(QLatin1String(SettingsFileName()));
 }
 
 QString CPlotWnd::ProgramSettingsPath() const
@@ -131,7 +136,8 @@ bool CPlotWnd::ApplySettingsImage(const QByteArray &image)
 
 bool CPlotWnd::SaveSettingsFile()
 {
-    if (m_userFolder.isEmpty() || !QDir().mkpath(m_userFolder))
+    const QString folder = UserFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
     QSaveFile file(UserSettingsPath());
     if (!file.open(QIODevice::WriteOnly))

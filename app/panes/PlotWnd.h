@@ -39,9 +39,11 @@ public:
     // rectangle.
     bool Create(QWidget *parent);
     // Where the settings file is kept: the user's data folder (written) and the program
-    // folder (read only when the user has no copy). Call before Create.
+    // folder (read only when the user has no copy). Call before Create. Empty folders mean
+    // the user's application data folder and the running program's folder.
     void SetSettingsFolders(const QString &userFolder, const QString &programFolder);
     void SetProgramFolder(const QString &programFolder) { m_programFolder = programFolder; }
+    QString UserFolder() const;
     QString UserSettingsPath() const;
     QString ProgramSettingsPath() const;
 
