@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -39,6 +41,9 @@ CInput10YearsWnd::CInput10YearsWnd(CInput10YearsWndState &state, CMessageSink &s
             grid->addWidget(units, f, 2);
             connect(units, &QComboBox::currentIndexChanged, this, [this, f] { OnUnitChanged(f); });
         } else {
+            // Pressures are whole mmHg: the edits take digits only.
+            m_edits[size_t(f)]->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_edits[size_t(f)]));
             connect(m_edits[size_t(f)], &QLineEdit::textEdited, this, [this, f] { OnPressureEdited(f); });
         }
     }

@@ -35,6 +35,14 @@ public:
     // Percentile 0 to 100 of a z-score. The facade answers from its normal table; this
     // body (the exact normal distribution) serves calculators without one.
     virtual double GetPercentileFromZ(double z);
+    // The reference table that queries since the last call could not use (its file name) and
+    // why; false when every table could be used. Each call starts afresh.
+    virtual bool TakeTableError(QString &file, QString &reason)
+    {
+        Q_UNUSED(file);
+        Q_UNUSED(reason);
+        return false;
+    }
 };
 
 // Forwards to the facade. A template so that this folder does not depend on the facade's
@@ -87,6 +95,13 @@ public:
         Entry::EvaluateNutritionStatus(m_facade, static_cast<Entry *>(entry), gender, standard);
     }
     double GetPercentileFromZ(double z) override { return m_facade.GetPercentileFromZ(z); }
+    bool TakeTableError(QString &file, QString &reason) override
+    {
+        file = m_facade.GetTableErrorFile();
+        reason = m_facade.GetTableErrorString();
+        m_facade.ClearTableError();
+        return !file.isEmpty();
+    }
 
 private:
     Facade &m_facade;

@@ -12,6 +12,8 @@
 #include "shell/ProgramMessages.h"
 #include "shell/SharedRoutines.h"
 
+#include <QDir>
+
 #include <cmath>
 
 namespace {
@@ -35,18 +37,33 @@ bool IsNumberOrEmpty(const QString &text)
 }
 
 const QDate kMissingDate(1900, 1, 1);
+// Dates of this year or earlier show as no date.
+constexpr int kLastYearOfNoDate = 1900;
 
 } // namespace
+
+void CInputWndState::TellTableError(CInputCalculator &calculator, CMessageSink &sink)
+{
+    QString file, reason;
+    if (!calculator.TakeTableError(file, reason) || m_toldTables.contains(file))
+        return;
+    m_toldTables.append(file);
+    sink.MessageBox(QStringLiteral("The reference table %1 cannot be used (%2). The scores that need it are "
+                                   "not shown.")
+                        .arg(QDir::toNativeSeparators(file), reason),
+                    MB_OK | MB_ICONWARNING);
+}
 
 int CInputWndState::ValidateDatesAndAge(CMessageSink &sink) const
 {
     const QDate test = InputText::ReadDate(m_testDate);
-    if (!m_testDate.isEmpty() && !test.isValid()) {
+    // 1900 and earlier cannot be told from the stored "no date" (1900-01-01) and show empty.
+    if (!m_testDate.isEmpty() && !(test.isValid() && test.year() > kLastYearOfNoDate)) {
         sink.MessageBox(QStringLiteral("Invalid Test Date input!"), MB_OK);
         return 0;
     }
     const QDate birth = InputText::ReadDate(m_birthday);
-    if (!m_birthday.isEmpty() && !birth.isValid()) {
+    if (!m_birthday.isEmpty() && !(birth.isValid() && birth.year() > kLastYearOfNoDate)) {
         sink.MessageBox(QStringLiteral("Invalid Birthday input!"), MB_OK);
         return 0;
     }
@@ -88,6 +105,11 @@ int CInputWndState::CalculateAndSave(CHybridDatabase &db, CInputCalculator &calc
     if (!ValidateDatesAndAge(sink) || !ValidateParentsAndGestation(sink))
         return 0;
     ExchangeChartComment(m_commentChart, true);
+    {
+        // Only the tables this calculation cannot use are told about below.
+        QString file, reason;
+        calculator.TakeTableError(file, reason);
+    }
 
     const QDate testDate = m_testDate.isEmpty() ? kMissingDate : InputText::ReadDate(m_testDate);
     _TAGResultdata results{};
@@ -133,7 +155,10 @@ int CInputWndState::CalculateAndSave(CHybridDatabase &db, CInputCalculator &calc
     int entryId = m_entryId;
     bool written = false;
 
-    const bool ok = CatchDatabaseErrors(sink, [&] {
+    const bool newEntry = newPerson || m_mode != ModeUpdate || entryId < 0;
+    const auto save = [&] {
+        personId = m_personId;
+        entryId = m_entryId;
         CHybridTransaction transaction(db);
         const QVariantList personValues{m_identifier,
                                         m_firstName,
@@ -215,7 +240,12 @@ int CInputWndState::CalculateAndSave(CHybridDatabase &db, CInputCalculator &calc
         }
         transaction.Commit();
         written = true;
-    });
+    };
+    // Another workstation may have taken the new ids between reading and writing them.
+    const auto idsTaken = [&] {
+        return (newPerson && PersonIdExists(db, personId)) || (newEntry && EntryIdExists(db, personId, entryId));
+    };
+    const bool ok = CatchDatabaseErrors(sink, [&] { RunWithNewIds(save, idsTaken); });
     if (!ok || !written)
         return 0;
 
@@ -287,6 +317,7 @@ int CInputWndState::CalculateAndSave(CHybridDatabase &db, CInputCalculator &calc
             e.AddChartComment(&k);
     }
 
+    TellTableError(calculator, sink);
     SendProgramMessage(mainView, UWM_ENTRYSAVED, WPARAM(m_entry), LPARAM(m_person));
     m_mode = ModeUpdate;
     return 1;

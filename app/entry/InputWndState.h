@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -127,5 +128,8 @@ private:
     int ValidateParentsAndGestation(CMessageSink &sink) const;
     // The age text's value in days by the age unit; false when there is none.
     bool TypedAgeDays(double &days) const;
+    // Tells the user, once per file, about a reference table the scores could not use.
+    void TellTableError(CInputCalculator &calculator, CMessageSink &sink);
     int m_visibleSections = SectionGrowth;
+    QStringList m_toldTables;
 };

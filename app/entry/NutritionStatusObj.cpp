@@ -213,7 +213,8 @@ bool CNutritionStatusObj::GetPercentile(std::uint32_t bit, double &percentile)
         m_validMask |= bit;
     }
     percentile = m_calculator->GetPercentileFromZ(*field);
-    return true;
+    // No percentile (no usable normal table): nothing to classify.
+    return percentile >= 0;
 }
 
 void CNutritionStatusObj::AddClass(const char *status, const char *cutoff)

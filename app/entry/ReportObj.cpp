@@ -34,6 +34,39 @@ QByteArray Escaped(const QString &text)
     return text.toHtmlEscaped().toUtf8();
 }
 
+// The program's own report texts are markup with plain text between the tags, and that text
+// holds comparisons ("< 5th percentile", ">85th percentile"): a "<" that opens no tag (no
+// letter, "/" or "!" after it) and a ">" outside a tag become entities, so that the viewer
+// shows the text instead of taking it for the start of a tag. Tags and entities pass as they
+// are; user texts come here already escaped.
+QString EscapeStrayBrackets(const QString &html)
+{
+    QString out;
+    out.reserve(html.size() + 16);
+    bool inTag = false;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (inTag) {
+            out += c;
+            if (c == u'>')
+                inTag = false;
+        } else if (c == u'<') {
+            const QChar next = i + 1 < html.size() ? html[i + 1] : QChar();
+            if (next.isLetter() || next == u'/' || next == u'!') {
+                inTag = true;
+                out += c;
+            } else {
+                out += QStringLiteral("&lt;");
+            }
+        } else if (c == u'>') {
+            out += QStringLiteral("&gt;");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // The head of a page whose template is missing: enough for the appended rows to show.
 QByteArray PlainHead()
 {
@@ -150,7 +183,7 @@ void CReportObj::WriteRaw(const QByteArray &bytes)
 void CReportObj::WriteText(const QString &text)
 {
     if (!text.isEmpty())
-        WriteRaw(text.toUtf8());
+        WriteRaw(EscapeStrayBrackets(text).toUtf8());
 }
 
 void CReportObj::WritePersonalInformation(const QString &identifier)
@@ -218,6 +251,9 @@ double CReportObj::Percentile(double z)
 QString CReportObj::PercentileRow(const char *label, double z, bool closeFont)
 {
     const char *end = closeFont ? "</font></td></tr>\r\n" : "</td></tr>\r\n";
+    // No percentile (no usable normal table): the row is left out rather than showing -1.
+    if (Percentile(z) < 0)
+        return QString();
     if (m_showZ)
         return QString::asprintf("<tr><td>%s%s:</font></td><td>%s%.2f (z score = %.2f)%s", kFont, label, kFont,
                                  Percentile(z), z, end);

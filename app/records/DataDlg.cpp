@@ -326,9 +326,17 @@ void CDataDlg::RefreshCurrentPane()
         return;
     }
     if (CGenericDataDlg *pane = CurrentPane()) {
-        pane->LoadPerson(SelectedPerson(), m_weightUnit, m_lengthUnit);
+        LoadPane(*pane);
         pane->ShowPercentileLabels(m_showPercentiles);
     }
+}
+
+void CDataDlg::LoadPane(CGenericDataDlg &pane)
+{
+    CPersonItemData *person = SelectedPerson();
+    pane.LoadPerson(person, m_weightUnit, m_lengthUnit);
+    if (m_onPaneLoaded)
+        m_onPaneLoaded(pane, person);
 }
 
 void CDataDlg::OnTabChanged(int index)
@@ -341,7 +349,7 @@ void CDataDlg::OnTabChanged(int index)
     if (pane) {
         pane->ShowTable(m_tableView);
         if (GetTreeItemCount() > 0)
-            pane->LoadPerson(SelectedPerson(), m_weightUnit, m_lengthUnit);
+            LoadPane(*pane);
         pane->ShowPercentileLabels(m_showPercentiles);
     } else {
         m_contact->show();
@@ -375,7 +383,7 @@ void CDataDlg::OnStandardSelected(int index)
     if (CGenericDataDlg *pane = SelectDataPane(CurrentTab())) {
         pane->ShowTable(m_tableView);
         if (GetTreeItemCount() > 0)
-            pane->LoadPerson(SelectedPerson(), m_weightUnit, m_lengthUnit);
+            LoadPane(*pane);
         pane->ShowPercentileLabels(m_showPercentiles);
     }
     Layout();
@@ -612,6 +620,8 @@ void CDataDlg::OnEntrySaved(int personId, int entryId, CEntryItemData *entry, CP
             AddEntrySortedByAge(person, saved);
             saved->m_gender = person->m_gender;
             QTreeWidgetItem *node = tree->InsertTreeItem(person->GetFirstName(), saved, personNode);
+            // Where a loaded entry would stand, not after the others.
+            tree->SortChildren(personNode);
             personNode->setExpanded(true);
             SelectNode(node);
             return;

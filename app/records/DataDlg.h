@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "panes/CDCDataDlg.h"
@@ -107,6 +108,9 @@ public:
     // Writes CHARTTYPE, SHOWPERC and Filter (also done when the pane is destroyed).
     void SaveSettings();
 
+    // Called after a result pane was loaded with a person (null when none is selected).
+    std::function<void(CGenericDataDlg &pane, CPersonItemData *person)> m_onPaneLoaded;
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -122,6 +126,7 @@ private:
     void OnViewChanged();
     void OnPercentilesToggled();
     void RefreshCurrentPane();
+    void LoadPane(CGenericDataDlg &pane);
     void FillContactList();
     void SelectNode(QTreeWidgetItem *node);
     QTreeWidgetItem *PersonNode(QTreeWidgetItem *node) const;

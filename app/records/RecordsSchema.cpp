@@ -134,6 +134,39 @@ long NextEntryId(CHybridDatabase &db, long personId)
     return rs.IsEOF() ? 0 : rs.GetLong(0) + 1;
 }
 
+bool PersonIdExists(CHybridDatabase &db, long personId)
+{
+    if (!db.IsOpen())
+        return false;
+    CHybridRecordset rs(&db);
+    rs.Open(QStringLiteral("Select count(*) from persons where personid = ?"), {int(personId)});
+    return !rs.IsEOF() && rs.GetLong(0) > 0;
+}
+
+bool EntryIdExists(CHybridDatabase &db, long personId, long entryId)
+{
+    if (!db.IsOpen())
+        return false;
+    CHybridRecordset rs(&db);
+    rs.Open(QStringLiteral("Select count(*) from records where personid = ? and entryid = ?"),
+            {int(personId), int(entryId)});
+    return !rs.IsEOF() && rs.GetLong(0) > 0;
+}
+
+void RunWithNewIds(const std::function<void()> &save, const std::function<bool()> &idsTaken)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            save();
+            return;
+        } catch (const CDBException &) {
+            // The failed transaction is rolled back by now, so the check sees committed rows.
+            if (attempt >= kNewIdAttempts || !idsTaken())
+                throw;
+        }
+    }
+}
+
 void DeleteEntry(CHybridDatabase &db, long personId, long entryId)
 {
     if (!db.IsOpen())

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CHybridDatabase;
 
 // The default database file, "recorddata50.db" in the user's writable data folder (the
@@ -26,6 +28,18 @@ bool EnsureDefaultDatabase(const QString &scriptPath, QString *error = nullptr);
 long NextPersonId(CHybridDatabase &db);
 // A new entry's id among the entries of `personId`: the largest + 1, 0 for the first.
 long NextEntryId(CHybridDatabase &db, long personId);
+
+// Whether the person id, or that person's entry id, is stored; false without a database.
+bool PersonIdExists(CHybridDatabase &db, long personId);
+bool EntryIdExists(CHybridDatabase &db, long personId, long entryId);
+
+// Runs `save`, which reads its new ids (NextPersonId, NextEntryId) and writes them in its own
+// transaction. Two workstations saving at the same moment read the same largest id, and the
+// later insert fails on the key: when `save` throws CDBException and `idsTaken` then says its
+// ids have been stored meanwhile, `save` runs again with fresh ids, up to kNewIdAttempts runs
+// in all. Any other failure, and the last one, is thrown on.
+inline constexpr int kNewIdAttempts = 5;
+void RunWithNewIds(const std::function<void()> &save, const std::function<bool()> &idsTaken);
 
 // Deletes one entry with its chart comments.
 void DeleteEntry(CHybridDatabase &db, long personId, long entryId);

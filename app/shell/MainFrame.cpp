@@ -40,7 +40,7 @@ bool CMainFrame::LoadFrame()
     const bool hasSize = ReadSettingDword(QLatin1String(SettingName::WinSize), size);
     QSize maxTrack(1920, 1080);
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        maxTrack = screen->virtualSize();
+        maxTrack = screen->availableVirtualSize();
     setGeometry(CMainFrameState::Placement(hasPos, pos, hasSize, size, maxTrack.width(), maxTrack.height()));
 
     m_view = new CNovaGaugeView(m_app, this);

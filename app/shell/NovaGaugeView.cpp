@@ -16,6 +16,7 @@
 #include "shell/NovaGaugeApp.h"
 #include "shell/SearchDlg.h"
 #include "shell/SettingsStore.h"
+#include "shell/SharedRoutines.h"
 
 #include <QDir>
 #include <QFile>
@@ -510,9 +511,12 @@ void CNovaGaugeView::OnSave()
         const QString path = AskSaveFile(QStringLiteral("Web Page (*.htm)"), QStringLiteral("htm"));
         if (path.isEmpty())
             break;
-        // Replaces an existing file; a failed copy is not reported.
-        QFile::remove(path);
-        QFile::copy(ReportPagePath(), path);
+        // An existing file is replaced only by a complete copy; a failure is told.
+        QString error;
+        if (!CopyFileReplacing(ReportPagePath(), path, &error))
+            m_app.Sink().MessageBox(QStringLiteral("The report could not be saved to %1: %2")
+                                        .arg(QDir::toNativeSeparators(path), error),
+                                    MB_OK | MB_ICONERROR);
         break;
     }
     case 2: {

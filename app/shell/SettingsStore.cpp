@@ -84,7 +84,7 @@ QString ReadSettingString(const QString &name, int machine)
 void WriteSettingString(const QString &name, const QString &value, int machine)
 {
     CSettingsGroup settings(machine);
-    settings->setValue(name, value.left(kMaxSettingText));
+    settings->setValue(name, value);
     settings->sync();
 }
 

@@ -44,9 +44,6 @@ inline constexpr quint32 kDefaultLASTREC = 0;
 inline constexpr quint32 kDefaultCHARTTYPE = 1;          // CDC
 inline constexpr quint32 kDefaultPLOTGBX = 17u << 16;    // X variable 17 (age)
 
-// Longest text a text setting keeps; longer texts are stored cut.
-inline constexpr int kMaxSettingText = 259;
-
 // Packs two 16-bit halves; each half is taken as its low 16 bits.
 constexpr quint32 PackSettingWords(int high, int low)
 {
@@ -70,7 +67,7 @@ long WriteSettingDword(const QString &name, quint32 value, int machine = 0);
 // Reads a text; empty when missing.
 QString ReadSettingString(const QString &name, int machine = 0);
 
-// Writes a text, cut to kMaxSettingText characters; failures are silent.
+// Writes a text in full (a database path may be long); failures are silent.
 void WriteSettingString(const QString &name, const QString &value, int machine = 0);
 
 // The ODBC password kept for reconnecting at start-up. Storing an empty password forgets

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -295,6 +296,32 @@ bool SaveDibFile(const QString &path, _TAGDibInfo &info, const QImage &bitmap)
         return false;
     }
     return file.commit();
+}
+
+bool CopyFileReplacing(const QString &source, const QString &target, QString *error)
+{
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return fail(in.errorString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    if (out.write(bytes) != bytes.size()) {
+        const QString text = out.errorString();
+        out.cancelWriting();
+        return fail(text);
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
 }
 
 bool StartHelp(const QString &topic, CMessageSink &sink, const QString &programFolder)

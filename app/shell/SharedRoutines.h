@@ -107,6 +107,11 @@ std::unique_ptr<_TAGDibInfo> DibInfoFromBitmap(const QImage &bitmap);
 // (nothing is shown; callers decide).
 bool SaveDibFile(const QString &path, _TAGDibInfo &info, const QImage &bitmap);
 
+// Copies the file `source` to `target`, replacing a file already there only once the copy is
+// complete (it is written beside the target first), so a failed copy leaves the target as it
+// was. False with `error` set when the source cannot be read or the target not written.
+bool CopyFileReplacing(const QString &source, const QString &target, QString *error = nullptr);
+
 // Starts the help program "NGHelp" of the program folder with `topic` ("-2", "-6", "-81").
 // A help program that cannot be started is reported through `sink`. An empty folder means
 // the folder of the running program.

@@ -36,6 +36,7 @@ bool CZcodeToPercentileState::Calculate(const QString &zText, CMessageSink &sink
     }
     m_dZScore = z;
     const double percentile = m_percentileFromZ ? m_percentileFromZ(z) : -1.0;
-    m_strPercentile = QString::number(percentile, 'f', 2);
+    // No result (no usable normal table) shows nothing rather than a number.
+    m_strPercentile = percentile < 0 ? QString() : QString::number(percentile, 'f', 2);
     return true;
 }

@@ -65,6 +65,12 @@ public:
     double GetPercentileFromZ(double z);
     double GetZscorFromPercentile(double p);
 
+    // The last reference table a query of the CDC or WHO member could not use (full file
+    // name) and why; empty when none failed since ClearTableError. See CZPCalculatorBase.
+    QString GetTableErrorFile() const;
+    QString GetTableErrorString() const;
+    void ClearTableError();
+
     // Always CDC.
     double GetWaistPercentile(double waist, double ageMonths, int ethnic, int sex);
     double GetSBPPercentile(double ageYears, double systolic, double height, int sex);

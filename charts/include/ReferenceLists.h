@@ -169,6 +169,12 @@ public:
     // Empties the list, then appends one row per data line of the file. Returns false (and
     // leaves the list empty) when the file cannot be opened.
     bool LoadDataFromFile(const QString &path);
+    // Why the rows read last cannot serve a calculator, or empty when they can: every field
+    // is a number, L is finite, M and S are above 0 and the keys increase.
+    QString CheckLMSRows() const;
+
+private:
+    int m_nFirstBadRow = 0; // the first row read with a field that is no number (1-based)
 };
 
 // The rows of one CDC LMS table ("x,sex,M,L,S" lines).
@@ -180,6 +186,12 @@ public:
     // Empties the list, then appends one row per data line of the file. Returns false (and
     // leaves the list empty) when the file cannot be opened.
     bool LoadDataFromFile(const QString &path);
+    // Why the rows read last cannot serve a calculator, or empty when they can: every field
+    // is a number, L is finite, M and S are above 0 and the keys increase within each sex.
+    QString CheckLMSRows() const;
+
+private:
+    int m_nFirstBadRow = 0; // the first row read with a field that is no number (1-based)
 };
 
 // The plotted points of a plot-engine chart (used inside the chart library only).

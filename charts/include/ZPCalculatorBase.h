@@ -22,14 +22,22 @@ public:
     QString GetDataPath() const { return m_strDataPath; }
 
     // Percentile (0 .. 100) of a z-score through the normal table: 99.99 above z = 3.49,
-    // 0.01 below -3.49; with no table (file missing) 0 for z > 0 and 100 for z <= 0;
-    // -1 for a z that is not a number.
+    // 0.01 below -3.49; -1 (no result) while there is no usable table (file missing or
+    // failing its check) and for a z that is not a number.
     double GetPercentileFromZ(double z) const;
 
     // z-score (a multiple of 0.01 between -3.49 and 3.49) of a percentile (0 .. 100) through
-    // the normal table. While the table is empty (file missing) every percentile gives 0,
-    // as does a percentile that is not a number.
+    // the normal table; 0 for a percentile that is not a number. NaN (no result) while there
+    // is no usable table.
     double GetZscorFromPercentile(double p) const;
+
+    // The last reference table a query could not use, as the full file name, and why (the
+    // file is missing or unreadable, or its values failed the check made when it is read);
+    // both empty when no table failed since the last ClearTableError. Nothing is shown to
+    // the user here: the program decides what to tell.
+    QString GetTableErrorFile() const { return m_strTableErrorFile; }
+    QString GetTableErrorString() const { return m_strTableError; }
+    void ClearTableError() const;
 
     // Systolic / diastolic blood-pressure percentile of a child of 1 to 17 years (age 0 is
     // taken as 1) with its height in cm; sex 1 boys, other girls. -1 for an age outside
@@ -41,8 +49,14 @@ public:
 
 protected:
     // Reads "ndtable.txt" of the data folder when no entry is loaded yet; a missing file is
-    // tried again on the next call. Once loaded the table stays for the object's life.
+    // tried again on the next call. Once loaded the table stays for the object's life. A table
+    // is taken only when it holds its 350 areas, each a finite number from 0 to 0.5, never
+    // decreasing; otherwise it stays unloaded (as if missing) and the failure is noted.
     void LoadZPData() const;
+
+    // Notes a table that could not be used (see GetTableErrorFile); nothing for an empty path
+    // (no data folder set).
+    void NoteTableError(const QString &path, const QString &reason) const;
 
     // Full name of the data folder's file stem + ".txt"; empty while the folder is empty.
     QString DataFilePath(const QString &stem) const;
@@ -61,6 +75,8 @@ protected:
     QString m_strDataPath;
     mutable double m_dZPTable[kZPTableSize];
     mutable int m_nZPEntries = 0;
+    mutable QString m_strTableErrorFile;
+    mutable QString m_strTableError;
 
 private:
     double BPPercentile(bool systolic, double ageYears, double pressure, double heightCm,

@@ -41,8 +41,15 @@ CalculateObj &CalculateObj::operator=(const CalculateObj &other)
 
 std::shared_ptr<const CAGLMSDataList> CalculateObj::LoadCalData(const QString &stem) const
 {
-    return m_tables->cache.Get<CAGLMSDataList>(
-        DataFilePath(stem), qwc::LoadLMSTable<CAGLMSDataList>);
+    const QString path = DataFilePath(stem);
+    QString problem;
+    auto rows = qwc::UsableRows<CAGLMSDataList>(
+        m_tables->cache.Get<qwc::CCheckedLMSTable<CAGLMSDataList>>(
+            path, qwc::LoadCheckedLMSTable<CAGLMSDataList>),
+        problem);
+    if (!rows)
+        NoteTableError(path, problem);
+    return rows;
 }
 
 int CalculateObj::GetMLSForAge(const CAGLMSDataList &table, double x, int sex, double &M,

@@ -1,5 +1,7 @@
 #include "GeneralCalculateObj.h"
 
+#include <cmath>
+
 CGeneralCalculateObj::CGeneralCalculateObj()
 {
     m_specialCalculator.SetChartType(m_dwChartType);
@@ -43,7 +45,10 @@ int CGeneralCalculateObj::SpecialZcode(double &z, double percentile)
 {
     if (percentile < 0)
         return 0;
-    z = m_cdcCalculator.GetZscorFromPercentile(percentile);
+    const double converted = m_cdcCalculator.GetZscorFromPercentile(percentile);
+    if (std::isnan(converted))
+        return 0; // no normal table
+    z = converted;
     return 1;
 }
 
@@ -161,6 +166,24 @@ double CGeneralCalculateObj::GetPercentileFromZ(double z)
 double CGeneralCalculateObj::GetZscorFromPercentile(double p)
 {
     return m_cdcCalculator.GetZscorFromPercentile(p);
+}
+
+QString CGeneralCalculateObj::GetTableErrorFile() const
+{
+    const QString cdc = m_cdcCalculator.GetTableErrorFile();
+    return cdc.isEmpty() ? m_whoCalculator.GetTableErrorFile() : cdc;
+}
+
+QString CGeneralCalculateObj::GetTableErrorString() const
+{
+    return m_cdcCalculator.GetTableErrorFile().isEmpty() ? m_whoCalculator.GetTableErrorString()
+                                                         : m_cdcCalculator.GetTableErrorString();
+}
+
+void CGeneralCalculateObj::ClearTableError()
+{
+    m_cdcCalculator.ClearTableError();
+    m_whoCalculator.ClearTableError();
 }
 
 double CGeneralCalculateObj::GetWaistPercentile(double waist, double months, int ethnic, int sex)

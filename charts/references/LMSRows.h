@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace qwc {
 
 inline double Interpolate(double x, double x0, double x1, double v0, double v1)
@@ -43,11 +45,40 @@ int InterpolateMLS(Exact exact, double x, double x0, double x1, double &M, doubl
     return 1;
 }
 
-// The table cache's loader of an LMS list.
+// An LMS table as the calculators keep it: the rows and, when they failed the check at
+// reading, why (a failed table is kept as well, so that it is not read again on every query
+// while its file stays the same).
 template <typename List>
-bool LoadLMSTable(const QString &path, List &table)
+struct CCheckedLMSTable
 {
-    return table.LoadDataFromFile(path);
+    List rows;
+    QString problem;
+};
+
+template <typename List>
+bool LoadCheckedLMSTable(const QString &path, CCheckedLMSTable<List> &table)
+{
+    if (!table.rows.LoadDataFromFile(path))
+        return false;
+    table.problem = table.rows.CheckLMSRows();
+    return true;
+}
+
+// The rows of a kept table; null when the file is missing (kept is null) or failed its
+// check, with problem saying why (the rows share the kept table's ownership).
+template <typename List>
+std::shared_ptr<const List> UsableRows(const std::shared_ptr<const CCheckedLMSTable<List>> &kept,
+                                       QString &problem)
+{
+    if (!kept) {
+        problem = QStringLiteral("the file is missing or cannot be read");
+        return nullptr;
+    }
+    if (!kept->problem.isEmpty()) {
+        problem = kept->problem;
+        return nullptr;
+    }
+    return std::shared_ptr<const List>(kept, &kept->rows);
 }
 
 // The percentile of the z-score member zcode(z, args...): -1 when it has no result.

@@ -1,6 +1,7 @@
 #include "NumberReader.h"
 
 #include <charconv>
+#include <cmath>
 #include <climits>
 #include <string>
 #include <system_error>
@@ -28,10 +29,11 @@ qsizetype SkipBlanks(QStringView text)
     return i;
 }
 
-} // namespace
-
-double ReadDouble(QStringView text)
+// The leading number of text as ReadDouble reads it; end is where it stops. False when text
+// does not start with a number.
+bool ReadLeading(QStringView text, double &value, qsizetype &end)
 {
+    value = 0.0;
     qsizetype i = SkipBlanks(text);
     std::string digits;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -56,7 +58,7 @@ double ReadDouble(QStringView text)
         }
     }
     if (!anyDigit)
-        return 0.0;
+        return false;
     // Exponent only when complete ("1e" reads 1, as the runtime does).
     if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
@@ -71,14 +73,37 @@ double ReadDouble(QStringView text)
                 ++j;
             }
             digits += exponent;
+            i = j;
         }
     }
-    double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+    end = i;
+    double parsed = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed,
                                         std::chars_format::general);
     if (result.ec != std::errc())
-        return 0.0;
-    return value;
+        return false;
+    value = parsed;
+    return true;
+}
+
+} // namespace
+
+double ReadDouble(QStringView text)
+{
+    double value = 0.0;
+    qsizetype end = 0;
+    return ReadLeading(text, value, end) ? value : 0.0;
+}
+
+bool ReadFieldNumber(QStringView text, double &value)
+{
+    qsizetype end = 0;
+    const bool number = ReadLeading(text, value, end);
+    if (!number)
+        value = 0.0;
+    while (end < text.size() && IsBlank(text[end]))
+        ++end;
+    return number && end == text.size() && std::isfinite(value);
 }
 
 int ReadInt(QStringView text)

@@ -68,6 +68,12 @@ double CFieldCursor::NextDouble()
     return ReadDouble(Next());
 }
 
+bool CFieldCursor::NextNumber(double &value)
+{
+    const bool present = !m_done;
+    return ReadFieldNumber(Next(), value) && present;
+}
+
 int CFieldCursor::NextInt()
 {
     return ReadInt(Next());

@@ -52,6 +52,9 @@ public:
     // The next field read as a number; 0 once AtEnd().
     double NextDouble();
     int NextInt();
+    // The next field read as NextDouble reads it; false when the field is no number (see
+    // ReadFieldNumber), absent fields included.
+    bool NextNumber(double &value);
 
 private:
     QStringView m_rest;

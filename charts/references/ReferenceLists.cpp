@@ -1,28 +1,67 @@
 #include "ReferenceLists.h"
 
+#include "NumberReader.h"
 #include "ReferenceFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// Replaces the list's records with one a data line of the file, its fields read by readRow;
+// Replaces the list's records with one a data line of the file, its fields read by readRow
+// (false when one of them is no number: the first such row is noted in firstBadRow, 1-based);
 // false (the list left empty) when the file cannot be read.
 template <typename Row, typename List, typename ReadRow>
-bool LoadRows(List &list, const QString &path, ReadRow readRow)
+bool LoadRows(List &list, int &firstBadRow, const QString &path, ReadRow readRow)
 {
     list.RemoveAll();
+    firstBadRow = 0;
     qwc::CReferenceLineReader reader(path);
     if (!reader.IsOpen())
         return false;
     QStringView line;
+    int rowNumber = 0;
     while (reader.NextLine(line)) {
         qwc::CFieldCursor fields(line);
         Row row;
-        readRow(fields, row);
+        ++rowNumber;
+        if (!readRow(fields, row) && firstBadRow == 0)
+            firstBadRow = rowNumber;
         list.Add(&row);
     }
     return true;
+}
+
+// Why the LMS rows cannot be used, or empty: a field that is no number, L not finite, M or S
+// not above 0, keys not increasing within a sex (sexOf gives the row's sex).
+template <typename List, typename KeyOf, typename SexOf>
+QString CheckRows(const List &list, int firstBadRow, KeyOf keyOf, SexOf sexOf)
+{
+    if (firstBadRow > 0)
+        return QStringLiteral("row %1 has a field that is no number").arg(firstBadRow);
+    if (list.GetSize() == 0)
+        return QStringLiteral("it holds no rows");
+    // The last key of each sex seen so far (the tables list one sex after the other).
+    std::vector<std::pair<int, double>> lastKeys;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const auto *row = list.GetAt(i);
+        if (!std::isfinite(row->L) || !(row->M > 0) || !std::isfinite(row->M) || !(row->S > 0)
+            || !std::isfinite(row->S))
+            return QStringLiteral("row %1 has an L that is not finite or an M or S that is not above 0")
+                .arg(i + 1);
+        const double key = keyOf(*row);
+        const int sex = sexOf(*row);
+        auto last = std::find_if(lastKeys.begin(), lastKeys.end(),
+                                 [sex](const auto &k) { return k.first == sex; });
+        if (last == lastKeys.end()) {
+            lastKeys.emplace_back(sex, key);
+        } else {
+            if (!(key > last->second))
+                return QStringLiteral("row %1 does not follow the rows before it in key order").arg(i + 1);
+            last->second = key;
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -52,12 +91,19 @@ _TAGWHOLMSdata *CWHOLMSDataList::FindLMSData(double key) const
 
 bool CWHOLMSDataList::LoadDataFromFile(const QString &path)
 {
-    return LoadRows<_TAGWHOLMSdata>(*this, path, [](qwc::CFieldCursor &fields, auto &row) {
-        row.key = fields.NextDouble();
-        row.L = fields.NextDouble();
-        row.M = fields.NextDouble();
-        row.S = fields.NextDouble();
+    return LoadRows<_TAGWHOLMSdata>(*this, m_nFirstBadRow, path, [](qwc::CFieldCursor &fields, auto &row) {
+        bool numbers = fields.NextNumber(row.key);
+        numbers = fields.NextNumber(row.L) && numbers;
+        numbers = fields.NextNumber(row.M) && numbers;
+        numbers = fields.NextNumber(row.S) && numbers;
+        return numbers;
     });
+}
+
+QString CWHOLMSDataList::CheckLMSRows() const
+{
+    return CheckRows(*this, m_nFirstBadRow, [](const _TAGWHOLMSdata &row) { return row.key; },
+                     [](const _TAGWHOLMSdata &) { return 0; });
 }
 
 _TAGAGLMSdata *CAGLMSDataList::FindLMSData(double x, int sex) const
@@ -71,11 +117,21 @@ _TAGAGLMSdata *CAGLMSDataList::FindLMSData(double x, int sex) const
 
 bool CAGLMSDataList::LoadDataFromFile(const QString &path)
 {
-    return LoadRows<_TAGAGLMSdata>(*this, path, [](qwc::CFieldCursor &fields, auto &row) {
-        row.x = fields.NextDouble();
-        row.sex = fields.NextInt();
-        row.M = fields.NextDouble();
-        row.L = fields.NextDouble();
-        row.S = fields.NextDouble();
+    return LoadRows<_TAGAGLMSdata>(*this, m_nFirstBadRow, path, [](qwc::CFieldCursor &fields, auto &row) {
+        bool numbers = fields.NextNumber(row.x);
+        const QStringView sex = fields.Next();
+        double sexNumber = 0;
+        numbers = qwc::ReadFieldNumber(sex, sexNumber) && numbers;
+        row.sex = qwc::ReadInt(sex);
+        numbers = fields.NextNumber(row.M) && numbers;
+        numbers = fields.NextNumber(row.L) && numbers;
+        numbers = fields.NextNumber(row.S) && numbers;
+        return numbers;
     });
+}
+
+QString CAGLMSDataList::CheckLMSRows() const
+{
+    return CheckRows(*this, m_nFirstBadRow, [](const _TAGAGLMSdata &row) { return row.x; },
+                     [](const _TAGAGLMSdata &row) { return row.sex; });
 }

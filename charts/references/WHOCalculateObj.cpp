@@ -103,8 +103,15 @@ std::shared_ptr<const CWHOLMSDataList> CWHOCalculateObj::LoadCalData(int id) con
 {
     if (id < 0 || id >= kTableCount)
         return nullptr;
-    return m_tables->cache.Get<CWHOLMSDataList>(
-        DataFilePath(QString::fromLatin1(kStems[id])), qwc::LoadLMSTable<CWHOLMSDataList>);
+    const QString path = DataFilePath(QString::fromLatin1(kStems[id]));
+    QString problem;
+    auto rows = qwc::UsableRows<CWHOLMSDataList>(
+        m_tables->cache.Get<qwc::CCheckedLMSTable<CWHOLMSDataList>>(
+            path, qwc::LoadCheckedLMSTable<CWHOLMSDataList>),
+        problem);
+    if (!rows)
+        NoteTableError(path, problem);
+    return rows;
 }
 
 // ---- rows ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 CZPCalculatorBase::CZPCalculatorBase()
 {
@@ -48,14 +49,32 @@ QString CZPCalculatorBase::DataFilePath(const QString &stem) const
     return path;
 }
 
+void CZPCalculatorBase::ClearTableError() const
+{
+    m_strTableErrorFile.clear();
+    m_strTableError.clear();
+}
+
+void CZPCalculatorBase::NoteTableError(const QString &path, const QString &reason) const
+{
+    if (path.isEmpty())
+        return;
+    m_strTableErrorFile = path;
+    m_strTableError = reason;
+}
+
 void CZPCalculatorBase::LoadZPData() const
 {
     if (m_nZPEntries > 0)
         return;
-    qwc::CReferenceLineReader reader(DataFilePath(QStringLiteral("ndtable")));
-    if (!reader.IsOpen())
+    const QString path = DataFilePath(QStringLiteral("ndtable"));
+    qwc::CReferenceLineReader reader(path);
+    if (!reader.IsOpen()) {
+        NoteTableError(path, QStringLiteral("the file is missing or cannot be read"));
         return;
+    }
     int count = 0;
+    bool numbers = true;
     QStringView line;
     while (count < kZPTableSize && reader.NextLine(line)) {
         qwc::CFieldCursor fields(line);
@@ -65,8 +84,25 @@ void CZPCalculatorBase::LoadZPData() const
             // The text after the last comma counts only when there is some.
             if (fields.AtEnd() && field.isEmpty())
                 break;
-            m_dZPTable[count++] = qwc::ReadDouble(field);
+            double area = 0;
+            numbers = qwc::ReadFieldNumber(field, area) && numbers;
+            m_dZPTable[count++] = area;
         }
+    }
+    // A damaged table would give confident wrong percentiles: it counts as missing.
+    QString problem;
+    if (!numbers)
+        problem = QStringLiteral("a field is no number");
+    else if (count < kZPTableSize)
+        problem = QStringLiteral("it holds fewer than 350 areas");
+    for (int i = 0; problem.isEmpty() && i < count; ++i) {
+        const double area = m_dZPTable[i];
+        if (!(area >= 0 && area <= 0.5) || (i > 0 && area < m_dZPTable[i - 1]))
+            problem = QStringLiteral("its areas are not increasing from 0 to 0.5");
+    }
+    if (!problem.isEmpty()) {
+        NoteTableError(path, problem);
+        return;
     }
     m_nZPEntries = count;
 }
@@ -75,17 +111,17 @@ double CZPCalculatorBase::GetPercentileFromZ(double z) const
 {
     if (std::isnan(z))
         return -1;
+    // Without a usable table no percentile is given at all, not even beyond the table.
+    LoadZPData();
+    if (m_nZPEntries == 0)
+        return -1;
     const double a = std::fabs(z);
     if (a > 3.49)
         return z > 0 ? 99.99 : 100 - 99.99;
-    LoadZPData();
-    if (m_nZPEntries == 0)
-        return z > 0 ? 0 : 100;
     const double d = a * 100;
     int i = int(d);
     if (d - i > 0.5)
         ++i;
-    // A short table must not be read past its last entry.
     if (i > m_nZPEntries - 1)
         i = m_nZPEntries - 1;
     const double c = m_dZPTable[i] + 0.5;
@@ -100,7 +136,7 @@ double CZPCalculatorBase::GetZscorFromPercentile(double p) const
     LoadZPData();
     const int n = m_nZPEntries;
     if (n == 0)
-        return 0;
+        return std::numeric_limits<double>::quiet_NaN();
     double z;
     if (b < m_dZPTable[0]) {
         z = 0;

@@ -136,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"TestDateNotADate", EDIT(p.m_testDate = "13/45/2015"), "Invalid Test Date input!"},
         FailureCase{"BirthdayNotADate", EDIT(p.m_birthday = "abc"), "Invalid Birthday input!"},
+        // 1900 and earlier would be stored as, or shown as, the program's "no date".
+        FailureCase{"BirthdayIn1800", EDIT(p.m_birthday = "1/1/1800"), "Invalid Birthday input!"},
+        FailureCase{"BirthdayLastDayOf1900", EDIT(p.m_birthday = "12/31/1900"), "Invalid Birthday input!"},
+        FailureCase{"TestDateIn1900", EDIT(p.m_testDate = "6/1/1900"), "Invalid Test Date input!"},
+        FailureCase{"TestDateYear1", EDIT(p.m_testDate = "1/1/0001"), "Invalid Test Date input!"},
         FailureCase{"AgeWithComma", EDIT(p.m_testDate.clear(); p.m_age = "1,5"), "Invalid Age input!"},
         FailureCase{"AgeTwoPoints", EDIT(p.m_testDate.clear(); p.m_age = "1.2.3"), "Invalid Age input!"},
         FailureCase{"TestDateBeforeBirthday", EDIT(p.m_testDate = "1/14/2010"), "The Test Date is before the Birthday!"},
@@ -339,6 +344,60 @@ TEST_F(NewPersonSave, FirstPersonAndEntryGetIdZero)
     EXPECT_EQ(m_data.Count(QStringLiteral("select count(*) from persons")), 1);
     EXPECT_EQ(m_data.Count(QStringLiteral("select entryid from records")), 0);
     EXPECT_EQ(m_data.Count(QStringLiteral("select count(*) from motor_milestones")), 1);
+}
+
+TEST_F(NewPersonSave, FirstDateAfter1900IsKept)
+{
+    m_pane.m_birthday = QStringLiteral("1/1/1901");
+    m_pane.m_testDate = QStringLiteral("1/1/1903");
+    ASSERT_EQ(Save(), 1) << m_sink.Last().toStdString();
+    CHybridRecordset rs(&m_data.Db());
+    rs.Open(QStringLiteral("select birthday from persons"));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetDate(0), QDate(1901, 1, 1));
+}
+
+// A calculator whose weight table cannot be used: a weight query notes the table.
+class CDamagedTableCalculator : public CFakeInputCalculator
+{
+public:
+    int GetWeightZcodeForAge(double &z, double weight, double months, int sex) override
+    {
+        if (weight > 0) // only a weight makes the table be read
+            m_failed = true;
+        return CFakeInputCalculator::GetWeightZcodeForAge(z, weight, months, sex);
+    }
+    bool TakeTableError(QString &file, QString &reason) override
+    {
+        if (!m_failed)
+            return false;
+        m_failed = false;
+        file = QStringLiteral("/opt/novagauge/data/standard/wtageinf.txt");
+        reason = QStringLiteral("row 3 has a field that is no number");
+        return true;
+    }
+    bool m_failed = false;
+};
+
+TEST_F(NewPersonSave, UnusableTableIsToldOnceNamingTheFile)
+{
+    CDamagedTableCalculator calculator;
+    m_pane.m_cdc.m_weight = QStringLiteral("12");
+    calculator.m_failed = true; // a failure before this save is not this save's
+    ASSERT_EQ(m_pane.CalculateAndSave(m_data.Db(), calculator, m_sink, &m_view), 1);
+    ASSERT_EQ(m_sink.Texts().size(), 1);
+    EXPECT_TRUE(m_sink.Last().contains(QStringLiteral("/opt/novagauge/data/standard/wtageinf.txt")));
+    EXPECT_TRUE(m_sink.Last().contains(QStringLiteral("row 3 has a field that is no number")));
+    ASSERT_EQ(m_pane.CalculateAndSave(m_data.Db(), calculator, m_sink, &m_view), 1);
+    EXPECT_EQ(m_sink.Texts().size(), 1);
+}
+
+TEST_F(NewPersonSave, UsableTablesTellNothing)
+{
+    CDamagedTableCalculator calculator;
+    calculator.m_failed = true; // left from another window's queries
+    ASSERT_EQ(m_pane.CalculateAndSave(m_data.Db(), calculator, m_sink, &m_view), 1);
+    EXPECT_TRUE(m_sink.Texts().isEmpty()) << m_sink.Last().toStdString();
 }
 
 TEST_F(NewPersonSave, TextsAreStoredIntact)

@@ -5,6 +5,7 @@
 #include "entry/ReportCDCObj.h"
 #include "entry/ReportWHOObj.h"
 #include "entry/ZScoreSource.h"
+#include "GeneralCalculateObj.h"
 #include "shell/MessageSink.h"
 
 #include <QDir>
@@ -297,6 +298,57 @@ TEST(Report, EscapesTheUsersTexts)
     EXPECT_NE(page.find("Treatment for Hypertension: yes"), std::string::npos);
     // The names are not printed.
     EXPECT_EQ(page.find("Doe"), std::string::npos);
+}
+
+// The standard tables of the build with or without the normal table, and the page a CDC
+// report of an overweight 5-year-old boy gets from the real calculators over them.
+std::string PageWithTables(bool normalTable, QString *tableError)
+{
+    QTemporaryDir tables;
+    QTemporaryDir dir;
+    const QDir data(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+    for (const QString &name : data.entryList(QDir::Files)) {
+        if (normalTable || name != QStringLiteral("ndtable.txt"))
+            EXPECT_TRUE(QFile::copy(data.filePath(name), QDir(tables.path()).filePath(name)));
+    }
+    CGeneralCalculateObj facade;
+    facade.SetDataPath(tables.path() + QLatin1Char('/'));
+    CCalculatorZScoreSource<CGeneralCalculateObj> source(facade);
+    _TAGResultdata results;
+    if (facade.GetWeightZcodeForAge(results.wfaZ, 24, 60, 1))
+        results.flags |= RESULT_WFA_Z;
+    if (facade.GetBMIZcodeForAge(results.bmiZ, 24 / (1.1 * 1.1), 60, 1))
+        results.flags |= RESULT_BMI_Z;
+    EXPECT_EQ(results.flags, RESULT_WFA_Z | RESULT_BMI_Z) << "z-scores need no normal table";
+    CReportCDCObj report(source);
+    report.SetTemplateFolder(kTemplates);
+    report.SetPagePath(QDir(dir.path()).filePath(QStringLiteral("report.htm")));
+    report.SetGrowthValues(24, 110, -1, -1);
+    report.m_results = &results;
+    EXPECT_EQ(report.OpenReport(1), 1);
+    report.m_months = 60;
+    report.WriteBody();
+    *tableError = facade.GetTableErrorFile();
+    return ReadFile(report.GetPagePath());
+}
+
+// Without a usable normal table no percentile is shown and nothing is classified from one
+// (the page once said "Weight-for-age percentile 100.00" and highlighted "Overweight").
+TEST(Report, NoNormalTableShowsNoPercentileAndNoClass)
+{
+    QString error;
+    const std::string with = PageWithTables(true, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_NE(with.find("Weight-for-age percentile:"), std::string::npos);
+    EXPECT_NE(with.find("<u>Overweight"), std::string::npos);
+
+    const std::string without = PageWithTables(false, &error);
+    EXPECT_TRUE(error.endsWith(QStringLiteral("/ndtable.txt"))) << error.toStdString();
+    EXPECT_NE(without.find("Weight:"), std::string::npos);
+    EXPECT_EQ(without.find("percentile:"), std::string::npos);
+    EXPECT_EQ(without.find("100.00"), std::string::npos);
+    EXPECT_EQ(without.find("<u>"), std::string::npos);
+    EXPECT_EQ(without.find("-1.00"), std::string::npos);
 }
 
 TEST(Report, MissingTemplateIsReportedAndReplacesTheOldPage)

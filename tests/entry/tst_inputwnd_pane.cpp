@@ -11,6 +11,8 @@
 #include "shell/SettingsSandbox.h"
 #include "shell/SettingsStore.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,11 +158,36 @@ private slots:
         QCOMPARE(pane->BloodSection()->UnitList(CInput10YearsWnd::Glucose)->currentText(), QStringLiteral("mg/dL"));
     }
 
-    void pressureEditsRefuseLetters()
+    void pressureEditsTakeDigitsOnly_data()
     {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("systolic letter") << int(CInput10YearsWnd::Systolic) << QStringLiteral("1a") << QStringLiteral("1");
+        QTest::newRow("systolic decimal") << int(CInput10YearsWnd::Systolic) << QStringLiteral("120.5")
+                                          << QStringLiteral("1205");
+        QTest::newRow("diastolic sign") << int(CInput10YearsWnd::Diastolic) << QStringLiteral("-80")
+                                        << QStringLiteral("80");
+        QTest::newRow("diastolic digits") << int(CInput10YearsWnd::Diastolic) << QStringLiteral("80")
+                                          << QStringLiteral("80");
+    }
+    void pressureEditsTakeDigitsOnly()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
         auto pane = MakePane();
-        QTest::keyClicks(pane->BloodSection()->Edit(CInput10YearsWnd::Systolic), QStringLiteral("1a"));
-        QCOMPARE(m_sink.Texts(), QStringList{QStringLiteral("Invalid Systolic BP data")});
+        QLineEdit *edit = pane->BloodSection()->Edit(field);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        // Nothing that is not a digit reaches the edit, so there is nothing to complain about.
+        QVERIFY2(m_sink.Texts().isEmpty(), qPrintable(m_sink.Texts().join(QLatin1Char('|'))));
+        // A pasted text with a point is refused whole.
+        edit->clear();
+        edit->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("120.5"));
+        edit->paste();
+        QCOMPARE(edit->text(), QString());
     }
 
     void contactNeedsAPerson()

@@ -1,6 +1,7 @@
 // The written report shows in a QTextBrowser and prints to PDF, with the program's own
 // head template and a non-Latin name intact.
 #include "entry/ReportCDCObj.h"
+#include "entry/ReportWHOObj.h"
 #include "entry/ZScoreSource.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -30,6 +33,8 @@ class TestReportBrowser : public QObject
 private slots:
     void showsAndPrints_data();
     void showsAndPrints();
+    void comparisonsInTheTextsShowWhole_data();
+    void comparisonsInTheTextsShowWhole();
 };
 
 void TestReportBrowser::showsAndPrints_data()
@@ -81,6 +86,51 @@ void TestReportBrowser::showsAndPrints()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 1000);
     QVERIFY(file.read(4) == "%PDF");
+}
+
+void TestReportBrowser::comparisonsInTheTextsShowWhole_data()
+{
+    QTest::addColumn<int>("standard");
+    QTest::addColumn<double>("months");
+    QTest::addColumn<double>("bmiZ");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CDC child") << 1 << 60.0 << -2.0
+                               << QStringList{QStringLiteral("Underweight: BMI-for-Age < 5th percentile."),
+                                              QStringLiteral("Overweight: BMI-for-age > 95th percentile.")};
+    QTest::newRow("WHO child") << 2 << 60.0 << 1.5
+                               << QStringList{QStringLiteral("Wasted: BMI-for-age < 3th percentile."),
+                                              QStringLiteral("At risk of overweight: BMI-for-age >85th percentile to "
+                                                             "97th percentile.")};
+    QTest::newRow("adult") << 1 << 480.0 << 0.0 << QStringList{QStringLiteral("Underweight: BMI < 18.5.")};
+}
+
+// A "<" or ">" in the program's own texts must not make the viewer drop the rest of the line.
+void TestReportBrowser::comparisonsInTheTextsShowWhole()
+{
+    QFETCH(int, standard);
+    QFETCH(double, months);
+    QFETCH(double, bmiZ);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CNormalCalculator calculator;
+    _TAGResultdata results;
+    results.flags = RESULT_BMI_Z;
+    results.bmiZ = bmiZ;
+    std::unique_ptr<CReportObj> report(NewReportObj(standard, calculator));
+    report->SetTemplateFolder(QStringLiteral(NG_TEST_DATA_DIR));
+    report->SetPagePath(dir.filePath(QStringLiteral("report.htm")));
+    report->SetGrowthValues(18, 110, -1, -1);
+    report->m_results = &results;
+    QCOMPARE(report->OpenReport(1), 1);
+    report->m_months = months;
+    report->WriteBody();
+    QVERIFY(report->IsWritten());
+    QTextBrowser browser;
+    browser.setSource(QUrl::fromLocalFile(report->GetPagePath()));
+    const QString text = browser.toPlainText();
+    for (const QString &line : lines)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in: ") + text));
 }
 
 QTEST_MAIN(TestReportBrowser)

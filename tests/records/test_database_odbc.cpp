@@ -2,8 +2,16 @@
 // test fixture. Without that server these tests fail and say why.
 #include "DatabaseSuite.h"
 
+#include "entry/InputWndCommon.h"
+#include "entry/InputWndState.h"
+#include "shell/MessageSink.h"
+
 #include <QFile>
 #include <QProcessEnvironment>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 QString Env(const char *name)
@@ -135,4 +143,145 @@ TEST_F(DatabaseSuite, RequeryOverOdbcRunsThePreparedStatementWithNewValues)
     EXPECT_EQ(rs.GetRecordCount(), 2);
     m_db.Close();
     EXPECT_EQ(rs.Requery({0}), 0);
+}
+
+// Two workstations on one server: both read the same largest id, the later insert fails on the
+// key, and the save reads the largest id again instead of failing.
+TEST_F(DatabaseSuite, NewIdTakenByAnotherConnectionIsTriedAgain)
+{
+    InsertPerson(0, QStringLiteral("Ann"));
+    CHybridDatabase other; // the second workstation
+    QString why;
+    ASSERT_TRUE(TestBackend().OpenAgain(other, why)) << why.toStdString();
+    const QString insert = QStringLiteral("insert into persons (personid, ssn_or_other_id, fname, lname, birthday, "
+                                          "gender, race, gestational_age, father_height, mother_height) values "
+                                          "(?, '', ?, '', ?, 1, '', -1, -1, -1)");
+    int runs = 0;
+    long id = -1;
+    RunWithNewIds(
+        [&] {
+            ++runs;
+            CHybridTransaction transaction(m_db);
+            id = NextPersonId(m_db);
+            if (runs == 1) // the other workstation saves between our read and our insert
+                other.ExecuteSQL(insert, {int(id), QStringLiteral("Other"), QDate(2020, 1, 1)});
+            m_db.ExecuteSQL(insert, {int(id), QStringLiteral("Mine"), QDate(2020, 1, 1)});
+            transaction.Commit();
+        },
+        [&] { return PersonIdExists(m_db, id); });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(id, 2);
+    CHybridRecordset rs(&other);
+    rs.Open(QStringLiteral("select personid, fname from persons order by personid"));
+    QStringList rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows << QString::number(rs.GetLong(0)) + QLatin1Char(' ') + rs.GetString(1);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("0 Ann"), QStringLiteral("1 Other"), QStringLiteral("2 Mine")}));
+
+    // A failure that is not a taken id, and one that keeps coming back, are not hidden.
+    runs = 0;
+    EXPECT_THROW(RunWithNewIds(
+                     [&] {
+                         ++runs;
+                         m_db.ExecuteSQL(QStringLiteral("insert into no_such_table values (1)"));
+                     },
+                     [&] { return PersonIdExists(m_db, 99); }),
+                 CDBException);
+    EXPECT_EQ(runs, 1);
+    runs = 0;
+    EXPECT_THROW(RunWithNewIds(
+                     [&] {
+                         ++runs;
+                         CHybridTransaction transaction(m_db);
+                         m_db.ExecuteSQL(insert, {0, QStringLiteral("Again"), QDate(2020, 1, 1)});
+                         transaction.Commit();
+                     },
+                     [&] { return PersonIdExists(m_db, 0); }),
+                 CDBException);
+    EXPECT_EQ(runs, kNewIdAttempts);
+}
+
+namespace {
+// Scores nothing: the save's ids are what is tested.
+class CNoScores : public CInputCalculator
+{
+public:
+    unsigned long GetChartType() const override { return m_type; }
+    void SetChartType(unsigned long type) override { m_type = type; }
+    int GetWeightZcodeForAge(double &, double, double, int) override { return 0; }
+    int GetHeightZcodeForAge(double &, double, double, int) override { return 0; }
+    int GetHCZcodeForAge(double &, double, double, int) override { return 0; }
+    int GetBMIZcodeForAge(double &, double, double, int) override { return 0; }
+    int GetWeightZcodeForHeight(double &, double, double, double, int) override { return 0; }
+    double GetWaistPercentile(double, double, int, int) override { return -1; }
+    double GetSBPPercentile(bool, double, double, double, int) override { return -1; }
+    double GetDBPPercentile(bool, double, double, double, int) override { return -1; }
+    void EvaluateNutritionStatus(CEntryItemData *, int, int) override {}
+    unsigned long m_type = 1;
+};
+} // namespace
+
+// "Calculate and Save" of a new person while another workstation's save of the same id is
+// still open: the insert waits for it, fails on the key once it commits, and the save takes
+// the next id.
+TEST_F(DatabaseSuite, NewPersonSavedWhileAnotherWorkstationSavesTakesTheNextId)
+{
+    InsertPerson(0, QStringLiteral("Ann"));
+    std::atomic<bool> inserted{false}, sawWait{false}, done{false};
+    QString otherError;
+    std::thread otherWorkstation([&] {
+        // Connections of its own thread: the workstation, and a watcher outside its transaction
+        // (inside one the server's activity view would not change).
+        CHybridDatabase other, watcher;
+        QString why;
+        if (!TestBackend().OpenAgain(other, why) || !TestBackend().OpenAgain(watcher, why)) {
+            otherError = why;
+            inserted = done = true;
+            return;
+        }
+        try {
+            CHybridTransaction transaction(other);
+            other.ExecuteSQL(QStringLiteral("insert into persons (personid, ssn_or_other_id, fname, lname, birthday, "
+                                            "gender, race, gestational_age, father_height, mother_height) values "
+                                            "(1, '', 'Other', '', ?, 1, '', -1, -1, -1)"),
+                             {QDate(2020, 1, 1)});
+            inserted = true;
+            // Commit only once the first workstation's insert waits for this row.
+            for (int i = 0; i < 500 && !sawWait; ++i) {
+                CHybridRecordset rs(&watcher);
+                rs.Open(QStringLiteral("select count(*) from pg_stat_activity where wait_event_type = 'Lock' "
+                                       "and datname = current_database()"));
+                sawWait = !rs.IsEOF() && rs.GetLong(0) > 0;
+                rs.Close();
+                if (!sawWait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            transaction.Commit();
+        } catch (const CDBException &e) {
+            otherError = e.Message();
+        }
+        done = true;
+    });
+    while (!inserted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    CInputWndState pane;
+    pane.m_firstName = QStringLiteral("Mine");
+    pane.m_age = QStringLiteral("2");
+    CNoScores calculator;
+    CRecordingMessageSink sink;
+    const int saved = pane.CalculateAndSave(m_db, calculator, sink, nullptr);
+    otherWorkstation.join();
+    ASSERT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+    EXPECT_TRUE(sawWait) << "the save did not wait for the other workstation's row";
+    EXPECT_EQ(saved, 1) << sink.Last().toStdString();
+    EXPECT_TRUE(sink.Texts().isEmpty()) << sink.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pane.m_personId, 2);
+    CHybridRecordset rs(&m_db);
+    rs.Open(QStringLiteral("select fname from persons where personid = 2"));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetString(0), QStringLiteral("Mine"));
+    rs.Close();
+    rs.Open(QStringLiteral("select count(*) from records where personid = 2"));
+    EXPECT_EQ(rs.GetLong(0), 1);
 }

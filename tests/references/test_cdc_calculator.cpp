@@ -229,13 +229,13 @@ TEST(CdcCalculator, LogFormWhereLIsZero)
     EXPECT_NEAR(z, ((std::pow(std::exp(-0.08), 0.5) - 1) / (0.5 * 0.04)), 1e-12);
 }
 
-TEST(CdcCalculator, ZeroSAndMissingRowsGiveNoResult)
+TEST(CdcCalculator, MissingRowsGiveNoResult)
 {
     reftest::DataFolder folder;
-    // Boys only, with S = 0 from 12 months on.
+    // Boys only.
     std::vector<reftest::CdcRow> rows;
     for (double x : reftest::CdcKeys(0, 36))
-        rows.push_back({x, 1, 10, 1, x >= 12 ? 0.0 : 0.1});
+        rows.push_back({x, 1, 10, 1, 0.1});
     ASSERT_TRUE(folder.WriteCdc("wtageinf", rows));
     CalculateObj calc;
     calc.SetDataPath(folder.Path());
@@ -243,15 +243,65 @@ TEST(CdcCalculator, ZeroSAndMissingRowsGiveNoResult)
     EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 6, 1), 1);
     EXPECT_EQ(z, 0);
     z = 7;
-    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 12.5, 1), 0); // S = 0
-    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 6, 2), 0);    // no girls' rows
+    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 6, 2), 0); // no girls' rows
     EXPECT_EQ(z, 7);
     // One of the two bracketing rows missing.
     rows.erase(rows.begin() + 5); // the 4.5-month row
     ASSERT_TRUE(folder.WriteCdc("wtageinf", rows));
     EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 4.2, 1), 0);
     EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 3.2, 1), 1);
+    // Missing rows are no damage.
+    EXPECT_TRUE(calc.GetTableErrorFile().isEmpty());
 }
+
+// One damaged row makes the whole table unusable, as if it were missing: a median child
+// must not get z = 3.80 or -0.34 from an M read as 0 or an S of 0.
+struct DamagedRow
+{
+    const char *name;
+    int row;         // the line to change (0-based)
+    int field;       // 0 x, 1 sex, 2 M, 3 L, 4 S; -1 cuts the line after its M
+    const char *text;
+};
+
+class DamagedCdcTable : public ::testing::TestWithParam<DamagedRow>
+{
+};
+
+TEST_P(DamagedCdcTable, GivesNoResultAndNamesTheFile)
+{
+    const DamagedRow &c = GetParam();
+    const auto rows = reftest::CdcRows(0, 36, [](double x, int sex) { return reftest::CdcRow{x, sex, 10, 1, 0.1}; });
+    QList<QByteArray> lines = reftest::CdcText(rows).split('\n');
+    QList<QByteArray> fields = lines[c.row].split(',');
+    if (c.field < 0)
+        fields = fields.mid(0, 3);
+    else
+        fields[c.field] = c.text;
+    lines[c.row] = fields.join(',');
+    reftest::DataFolder folder;
+    ASSERT_TRUE(folder.Write("wtageinf.txt", lines.join('\n')));
+    CalculateObj calc;
+    calc.SetDataPath(folder.Path());
+    double z = 7;
+    // Far from the damaged row too.
+    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 20, 1), 0);
+    EXPECT_EQ(calc.GetWeightZcodeForAge(z, 10, 20, 2), 0);
+    EXPECT_EQ(z, 7);
+    EXPECT_EQ(calc.GetWeightPercentileForAge(10, 20, 1), -1);
+    EXPECT_TRUE(calc.GetTableErrorFile().endsWith(QStringLiteral("/wtageinf.txt")));
+    EXPECT_FALSE(calc.GetTableErrorString().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedCdcTable,
+    ::testing::Values(DamagedRow{"mIsNoNumber", 4, 2, "abc"}, DamagedRow{"lIsNoNumber", 4, 3, "abc"},
+                      DamagedRow{"sIsNoNumber", 40, 4, "x0.1"}, DamagedRow{"sexIsNoNumber", 3, 1, "m"},
+                      DamagedRow{"keyIsNoNumber", 3, 0, ""}, DamagedRow{"sIsZero", 4, 4, "0"},
+                      DamagedRow{"mIsZero", 4, 2, "0"}, DamagedRow{"sIsNegative", 4, 4, "-0.1"},
+                      DamagedRow{"keyOutOfOrder", 6, 0, "2.5"}, DamagedRow{"keyRepeated", 6, 0, "4.5"},
+                      DamagedRow{"lineCutShort", 10, -1, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CdcCalculator, MissingFileIsTriedAgainAndChangedFileIsReadAgain)
 {

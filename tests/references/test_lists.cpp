@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <vector>
 
 namespace {
@@ -174,6 +176,52 @@ TEST(LMSLists, JunkFieldsAndShortLinesReadAsZero)
     EXPECT_DOUBLE_EQ(list.GetAt(1)->M, 14.5);
     EXPECT_EQ(list.GetAt(1)->L, 0); // missing fields read 0
     EXPECT_EQ(list.GetAt(1)->S, 0);
+}
+
+// The check the calculators make: the lenient reading above stays, the check says why.
+TEST(LMSLists, CheckNamesTheFirstDamage)
+{
+    reftest::DataFolder folder;
+    CAGLMSDataList cdc;
+    ASSERT_TRUE(folder.Write("t.txt", "Sex,Agemos,M,L,S\n30,1,14.5\n"));
+    ASSERT_TRUE(cdc.LoadDataFromFile(folder.File("t.txt")));
+    EXPECT_TRUE(cdc.CheckLMSRows().contains(QStringLiteral("row 1")));
+    // Sexes may follow each other; keys must increase within each.
+    ASSERT_TRUE(folder.Write("t.txt", "0,1,3,1,0.1\n1,1,4,1,0.1\n0,2,3,1,0.1\n1,2,4,-0.5,0.1\n"));
+    ASSERT_TRUE(cdc.LoadDataFromFile(folder.File("t.txt")));
+    EXPECT_EQ(cdc.CheckLMSRows(), QString());
+    ASSERT_TRUE(folder.Write("t.txt", "0,1,3,1,0.1\n1,1,4,1,0.1\n1,1,5,1,0.1\n"));
+    ASSERT_TRUE(cdc.LoadDataFromFile(folder.File("t.txt")));
+    EXPECT_TRUE(cdc.CheckLMSRows().contains(QStringLiteral("row 3")));
+    ASSERT_TRUE(folder.Write("t.txt", ""));
+    ASSERT_TRUE(cdc.LoadDataFromFile(folder.File("t.txt")));
+    EXPECT_FALSE(cdc.CheckLMSRows().isEmpty());
+
+    CWHOLMSDataList who;
+    ASSERT_TRUE(folder.Write("who.txt", "0,0.3487,3.3464,0.14602\n1,0.2297,4.4709,0\n"));
+    ASSERT_TRUE(who.LoadDataFromFile(folder.File("who.txt")));
+    EXPECT_TRUE(who.CheckLMSRows().contains(QStringLiteral("row 2")));
+}
+
+// Every LMS table the build generates passes the check.
+TEST(LMSLists, GeneratedTablesPassTheCheck)
+{
+    const QString data = QStringLiteral(NG_TEST_DATA_DIR "standard/");
+    if (!QFile::exists(data + "wtageinf.txt"))
+        GTEST_SKIP() << "no generated tables";
+    for (const char *stem : {"wtageinf", "wtage", "lenageinf", "statage", "bmiage", "hcageinf", "wtleninf", "wtstat"}) {
+        CAGLMSDataList list;
+        ASSERT_TRUE(list.LoadDataFromFile(data + stem + ".txt")) << stem;
+        EXPECT_EQ(list.CheckLMSRows(), QString()) << stem;
+    }
+    int who = 0;
+    for (const QString &name : QDir(data).entryList({QStringLiteral("*_percentiles.txt"), QStringLiteral("*_p_*.txt")})) {
+        CWHOLMSDataList list;
+        ASSERT_TRUE(list.LoadDataFromFile(data + name)) << name.toStdString();
+        EXPECT_EQ(list.CheckLMSRows(), QString()) << name.toStdString();
+        ++who;
+    }
+    EXPECT_EQ(who, 28);
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -77,36 +81,94 @@ INSTANTIATE_TEST_SUITE_P(
                       PCase{"notANumber", NAN, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(NormalTable, MissingFileGivesTheFallbacksAndIsTriedAgain)
+// No usable table gives no percentile at all (not 0 or 100, which downstream would show and
+// classify), and the calculator notes the file and why; the file is tried again later.
+TEST(NormalTable, MissingFileGivesNoResultAndIsTriedAgain)
 {
     reftest::DataFolder folder;
     CalculateObj calc;
     calc.SetDataPath(folder.Path());
-    EXPECT_EQ(calc.GetPercentileFromZ(1), 0);
-    EXPECT_EQ(calc.GetPercentileFromZ(0), 100);
-    EXPECT_EQ(calc.GetPercentileFromZ(-1), 100);
-    EXPECT_EQ(calc.GetPercentileFromZ(5), 99.99);
-    EXPECT_NEAR(calc.GetPercentileFromZ(-5), 0.01, 1e-12);
-    EXPECT_EQ(calc.GetZscorFromPercentile(97), 0);
-    EXPECT_EQ(calc.GetZscorFromPercentile(3), 0);
+    for (double z : {1.0, 0.0, -1.0, 5.0, -5.0})
+        EXPECT_EQ(calc.GetPercentileFromZ(z), -1) << z;
+    EXPECT_TRUE(std::isnan(calc.GetZscorFromPercentile(97)));
+    EXPECT_TRUE(std::isnan(calc.GetZscorFromPercentile(3)));
+    EXPECT_EQ(calc.GetTableErrorFile(), QDir::cleanPath(folder.File("ndtable.txt")));
+    EXPECT_FALSE(calc.GetTableErrorString().isEmpty());
 
+    calc.ClearTableError();
     ASSERT_TRUE(folder.Write("ndtable.txt", reftest::NormalTableText(SyntheticArea)));
     EXPECT_DOUBLE_EQ(calc.GetPercentileFromZ(1), 100 * (SyntheticArea(100) + 0.5));
+    EXPECT_TRUE(calc.GetTableErrorFile().isEmpty());
     // Once loaded the table stays.
     ASSERT_TRUE(folder.Write("ndtable.txt", reftest::NormalTableText([](int) { return 0.0; })));
     EXPECT_DOUBLE_EQ(calc.GetPercentileFromZ(1), 100 * (SyntheticArea(100) + 0.5));
 }
 
-TEST(NormalTable, ShortTableIsNotReadPastItsEnd)
+struct DamagedCase
+{
+    const char *name;
+    std::function<QByteArray()> text;
+};
+
+QByteArray WithField(int index, const QByteArray &field)
+{
+    return reftest::NormalTableText([index, &field](int i) { return i == index ? -7777.0 : SyntheticArea(i); })
+        .replace("-7777", field);
+}
+
+class DamagedNormalTable : public ::testing::TestWithParam<DamagedCase>
+{
+};
+
+// A damaged table is treated as a missing one: z = 1 must not read 53.59 or 50.00.
+TEST_P(DamagedNormalTable, GivesNoPercentileAndNamesTheFile)
 {
     reftest::DataFolder folder;
-    // Two lines: 20 entries, a trailing comma adding nothing, a short line skipped.
-    ASSERT_TRUE(folder.Write("ndtable.txt", "0.0,0,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9\r\n\r\n"
-                                            "0.1,1,1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9,\r\n"));
+    ASSERT_TRUE(folder.Write("ndtable.txt", GetParam().text()));
     CalculateObj calc;
-    calc.SetDataPath(folder.Path() + "//"); // a doubled separator is accepted
-    EXPECT_NEAR(calc.GetPercentileFromZ(0.19), 100 * (1.9 + 0.5), 1e-9);
-    EXPECT_NEAR(calc.GetPercentileFromZ(2.5), 100 * (1.9 + 0.5), 1e-9);
+    calc.SetDataPath(folder.Path());
+    EXPECT_EQ(calc.GetPercentileFromZ(1), -1);
+    EXPECT_EQ(calc.GetPercentileFromZ(-4), -1);
+    EXPECT_TRUE(std::isnan(calc.GetZscorFromPercentile(84)));
+    EXPECT_TRUE(calc.GetTableErrorFile().endsWith(QStringLiteral("/ndtable.txt")));
+    EXPECT_FALSE(calc.GetTableErrorString().isEmpty());
+    // Repaired, it is read again.
+    ASSERT_TRUE(folder.Write("ndtable.txt", reftest::NormalTableText(SyntheticArea)));
+    EXPECT_DOUBLE_EQ(calc.GetPercentileFromZ(1), 100 * (SyntheticArea(100) + 0.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedNormalTable,
+    ::testing::Values(
+        DamagedCase{"empty", [] { return QByteArray(); }},
+        // Two lines of ten: a table cut short.
+        DamagedCase{"twentyAreas",
+                    [] {
+                        return QByteArray("0.0,0,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9\r\n"
+                                          "0.1,1,1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9,\r\n");
+                    }},
+        DamagedCase{"cutInTheLastLine", [] { return reftest::NormalTableText(SyntheticArea).chopped(30); }},
+        DamagedCase{"fieldIsNoNumber", [] { return WithField(100, "abc"); }},
+        DamagedCase{"fieldIsEmpty", [] { return WithField(57, ""); }},
+        DamagedCase{"numberWithTrailingText", [] { return WithField(200, "0.19x"); }},
+        DamagedCase{"infinite", [] { return WithField(300, "inf"); }},
+        DamagedCase{"decreasing", [] { return WithField(150, "0.01"); }},
+        DamagedCase{"aboveOneHalf", [] { return WithField(349, "0.75"); }},
+        DamagedCase{"negative", [] { return WithField(0, "-0.001"); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NormalTable, RepeatedAreasOfAFourDecimalTableAreAccepted)
+{
+    reftest::DataFolder folder;
+    // Rounded to four decimals, the last areas repeat (0.4997, 0.4997, 0.4998 ...).
+    ASSERT_TRUE(folder.Write("ndtable.txt", reftest::NormalTableText([](int i) {
+        return std::round(10000 * 0.5 * std::erf(i / 100.0 / std::sqrt(2.0))) / 10000;
+    })));
+    CalculateObj calc;
+    calc.SetDataPath(folder.Path());
+    EXPECT_NEAR(calc.GetPercentileFromZ(1), 84.13, 1e-9);
+    EXPECT_NEAR(calc.GetPercentileFromZ(3.45), 99.97, 1e-9);
+    EXPECT_TRUE(calc.GetTableErrorFile().isEmpty());
 }
 
 TEST(NormalTable, GeneratedTableGivesTheStandardNormalPercentiles)

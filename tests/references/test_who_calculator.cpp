@@ -168,6 +168,30 @@ TEST_F(WhoFixture, MonthlyRowsAreInterpolatedAndMustBothExist)
     EXPECT_EQ(z, -99) << "no result leaves the z-score alone";
 }
 
+// A WHO table with one damaged row is unusable as a whole (the weekly rows still serve).
+TEST_F(WhoFixture, DamagedTableGivesNoResultAndIsNamed)
+{
+    const double median = 10 + 30;
+    for (const QByteArray &damaged : {QByteArray("30,1,abc,0.1"), QByteArray("30,1,40,0"), QByteArray("30,nan,40,0.1"),
+                                      QByteArray("20,1,40,0.1"), QByteArray("30,1,40")}) {
+        WriteLinear("Wfa_boys_0_5_percentiles", 0, 60, 10);
+        QFile f(dir.filePath("Wfa_boys_0_5_percentiles.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = f.readAll().split('\n');
+        f.close();
+        lines[30] = damaged + '\r';
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+        f.close();
+        calc.ClearTableError();
+        double z = -99;
+        EXPECT_EQ(calc.GetWeightZcodeForAge(z, median, 30, 1), 0) << damaged.constData();
+        EXPECT_EQ(calc.GetWeightPercentileForAge(median + 10, 50, 1), -1) << damaged.constData();
+        EXPECT_TRUE(calc.GetTableErrorFile().endsWith(QStringLiteral("/Wfa_boys_0_5_percentiles.txt")));
+        EXPECT_EQ(calc.GetWeightZcodeForAge(z, 4, 1, 1), 1) << "weekly rows need no file";
+    }
+}
+
 // ---- the weekly tables ------------------------------------------------------------------------
 
 double WeeklyZ(const ngwho::WeeklyLMS (&t)[ngwho::kWeeklyRows], double x, double weeks)

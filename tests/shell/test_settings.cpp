@@ -82,13 +82,18 @@ TEST_F(Settings, PackedHalvesRoundTrip)
     EXPECT_EQ(value, 0xFFFFFFFFu);
 }
 
-TEST_F(Settings, TextsKeepTheirCharactersAndAreCut)
+TEST_F(Settings, TextsKeepTheirCharactersAndTheirFullLength)
 {
     const QString path = QStringLiteral("/home/zoë/records; 100% \"kids\" %1/recorddata50.db");
     WriteSettingString(QLatin1String(SettingName::DATAFILE), path);
     EXPECT_EQ(ReadSettingString(QLatin1String(SettingName::DATAFILE)), path);
+    // A database path deep in a folder tree, longer than the old registry's 259 characters.
+    const QString deep = QStringLiteral("/srv/") + QString(300, QLatin1Char('d')) + QStringLiteral("/records.db");
+    ASSERT_EQ(deep.size(), 316);
+    WriteSettingString(QLatin1String(SettingName::DATAFILE), deep);
+    EXPECT_EQ(ReadSettingString(QLatin1String(SettingName::DATAFILE)), deep);
     WriteSettingString(QLatin1String(SettingName::Filter), QString(300, QLatin1Char('x')));
-    EXPECT_EQ(ReadSettingString(QLatin1String(SettingName::Filter)).size(), kMaxSettingText);
+    EXPECT_EQ(ReadSettingString(QLatin1String(SettingName::Filter)), QString(300, QLatin1Char('x')));
 }
 
 TEST_F(Settings, MachineFlagUsesTheSystemScope)

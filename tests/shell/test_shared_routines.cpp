@@ -2,6 +2,7 @@
 #include "shell/MessageSink.h"
 #include "shell/SharedRoutines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -259,3 +260,53 @@ TEST(StartHelp, StartsTheProgramWithTheTopic)
     ASSERT_TRUE(result.open(QIODevice::ReadOnly));
     EXPECT_EQ(result.readAll(), QByteArray("-81"));
 }
+
+// The report's Save: a target is replaced only by a complete copy.
+struct CopyCase
+{
+    const char *name;
+    bool sourceExists;
+    bool targetIsFolder;
+    bool copied;
+};
+
+class CopyFileReplacingTest : public ::testing::TestWithParam<CopyCase>
+{
+};
+
+TEST_P(CopyFileReplacingTest, ReplacesOnlyWithACompleteCopy)
+{
+    const CopyCase &c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("report.htm"));
+    const QString folder = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = c.targetIsFolder ? folder : dir.filePath(QStringLiteral("out/mine.htm"));
+    if (c.sourceExists) {
+        QFile s(source);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("<html>new report</html>");
+    }
+    if (!c.targetIsFolder) {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("the user's old file");
+    }
+    QString error;
+    EXPECT_EQ(CopyFileReplacing(source, target, &error), c.copied);
+    EXPECT_EQ(error.isEmpty(), c.copied);
+    if (!c.targetIsFolder) {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        EXPECT_EQ(t.readAll(), c.copied ? QByteArray("<html>new report</html>") : QByteArray("the user's old file"));
+    }
+    // No temporary file stays behind.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), c.targetIsFolder ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyFileReplacingTest,
+                         ::testing::Values(CopyCase{"replacesTheOldFile", true, false, true},
+                                           CopyCase{"missingSourceKeepsTheOldFile", false, false, false},
+                                           CopyCase{"folderTargetFails", true, true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });

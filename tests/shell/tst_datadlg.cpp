@@ -224,15 +224,66 @@ private slots:
 
     void emptyDatabaseLoadsNothing()
     {
+        int paneLoads = 0;
+        m_pane->m_onPaneLoaded = [&paneLoads](CGenericDataDlg &, CPersonItemData *) { ++paneLoads; };
+        // With persons, a tab change loads the pane shown.
+        QCOMPARE(m_pane->LoadPersons(), 1);
+        m_pane->TabBar()->SetCurSel(1);
+        QVERIFY(paneLoads > 0);
+
         m_db->ExecuteSQL(QStringLiteral("delete from records"));
         m_db->ExecuteSQL(QStringLiteral("delete from persons"));
         QCOMPARE(m_pane->LoadPersons(), 0);
         QCOMPARE(m_pane->GetTreeItemCount(), 0);
-        m_pane->TabBar()->SetCurSel(1);
+        paneLoads = 0;
+        m_pane->TabBar()->SetCurSel(0);
+        m_pane->TabBar()->SetCurSel(2);
         m_pane->GoNext();
-        QCOMPARE(m_view->loads, 0);
+        m_pane->GoFirst();
+        QCOMPARE(paneLoads, 0);
         m_db->Close();
         QCOMPARE(m_pane->LoadPersons(), 0);
+    }
+
+    // An entry saved for a listed person stands where it would after reloading (age order).
+    void savedEntryIsInsertedInAgeOrder()
+    {
+        QCOMPARE(m_pane->LoadPersons(), 1);
+        CVxTreeListCtrl *tree = m_pane->Tree();
+        m_pane->GoFirst();
+        QTreeWidgetItem *personNode = tree->topLevelItem(0);
+        auto *person = static_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(personNode));
+        QCOMPARE(personNode->childCount(), 2);
+        auto ageOf = [](QTreeWidgetItem *node) {
+            return static_cast<CEntryItemData *>(CVxTreeListCtrl::ItemOf(node))->m_age;
+        };
+        // A new entry between the two loaded ones, as the entry pane would have saved it.
+        const double between = (ageOf(personNode->child(0)) + ageOf(personNode->child(1))) / 2;
+        CHybridRecordset ids(m_db.get());
+        QVERIFY(ids.Open(QStringLiteral("select max(entryid) from records where personid = %1").arg(person->m_id)));
+        const int entryId = int(ids.GetLong(0)) + 1;
+        ids.Close();
+        m_db->ExecuteSQL(QStringLiteral("insert into records (personid, entryid, test_date, update_date, age, height, "
+                                        "weight, sbp, dbp, head_cir, fbt, bhc, fg, tchl, waist, ac, ss, ts, status, "
+                                        "notes, smoker, hyper, uimask, unitmask) values (?, ?, '2020-01-01', "
+                                        "'2020-01-01', ?, 80, 10, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, '', 0, "
+                                        "3, 256, 0)"),
+                         {person->m_id, entryId, between});
+        m_pane->OnEntrySaved(person->m_id, entryId, nullptr, person);
+        QCOMPARE(personNode->childCount(), 3);
+        QCOMPARE(ageOf(tree->currentItem()), between);
+        QCOMPARE(ageOf(personNode->child(1)), between);
+        QList<double> shown;
+        for (int i = 0; i < personNode->childCount(); ++i)
+            shown << ageOf(personNode->child(i));
+        // As the loader orders them.
+        m_pane->LoadPersons();
+        m_pane->GoFirst();
+        personNode = tree->topLevelItem(0);
+        QList<double> loaded;
+        for (int i = 0; i < personNode->childCount(); ++i)
+            loaded << ageOf(personNode->child(i));
+        QCOMPARE(shown, loaded);
     }
 
 private:

@@ -109,13 +109,11 @@ private slots:
         view->TabBar()->SetCurSel(1);
         QVERIFY(view->ReportBrowser()->isVisible());
         QVERIFY(!view->RecordList().isVisible());
-        // Until the report writer fills the page, the tab says that there is none.
-        if (QFileInfo::exists(view->EntryPane()->ReportPagePath())) {
-            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("ID: A-1")));
-            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("3/1/2022")));
-        }
-        else
-            QCOMPARE(view->ReportBrowser()->toPlainText(), QStringLiteral("No report page has been written yet."));
+        // The page written for the loaded entry, not the notice of a missing page.
+        QVERIFY(QFileInfo::exists(view->EntryPane()->ReportPagePath()));
+        QVERIFY2(view->ReportBrowser()->toPlainText().contains(QStringLiteral("ID: A-1")),
+                 qPrintable(view->ReportBrowser()->toPlainText()));
+        QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("3/1/2022")));
         bool checked = false;
         QCOMPARE(view->IsCommandEnabled(ID_FILE_SAVE, checked), view->EntryPane()->IsReportAvailable() != 0);
 
@@ -143,9 +141,43 @@ private slots:
         QCOMPARE(rs.GetLong(0), 2L);
         rs.Close();
         view->TabBar()->SetCurSel(1);
-        if (QFileInfo::exists(view->EntryPane()->ReportPagePath()))
-            QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("ID: B-2")));
-        QVERIFY(view->ReportBrowser()->toPlainText().contains(QStringLiteral("6/1/2024")));
+        // The page of the saved entry: Ben's, with the new test date and its weight.
+        const QString report = view->ReportBrowser()->toPlainText();
+        QVERIFY2(report.contains(QStringLiteral("ID: B-2")), qPrintable(report));
+        QVERIFY(report.contains(QStringLiteral("6/1/2024")));
+        QVERIFY(report.contains(QStringLiteral("Weight:")));
+        QVERIFY(!report.contains(QStringLiteral("No report page has been written yet.")));
+
+        // Save on the report tab replaces a file only with a complete copy; a failure is told
+        // and leaves the file there as it was.
+        QVERIFY(view->EntryPane()->IsReportAvailable());
+        const QString target = m_sandbox->Folder() + QStringLiteral("/saved.htm");
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the user's old file");
+        }
+        QString chosen = target;
+        view->m_askSaveFile = [&chosen](const QString &, const QString &) { return chosen; };
+        run.sink.Clear();
+        run.app->MainFrame()->OnCommand(ID_FILE_SAVE);
+        QVERIFY2(run.sink.Texts().isEmpty(), qPrintable(run.sink.Texts().join(QLatin1Char('|'))));
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("ID: B-2"));
+        saved.close();
+        QFile::remove(view->EntryPane()->ReportPagePath()); // the page vanished under the program
+        {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("the user's old file");
+        }
+        run.app->MainFrame()->OnCommand(ID_FILE_SAVE);
+        QCOMPARE(run.sink.Texts().size(), 1);
+        QVERIFY(run.sink.Last().startsWith(QStringLiteral("The report could not be saved to ")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("the user's old file"));
+        saved.close();
         view->TabBar()->SetCurSel(0);
 
         // A screenshot of the running window for a look.
@@ -199,9 +231,16 @@ private slots:
         QCOMPARE(run.dialogs, 1);
         QVERIFY(!run.app->m_database.IsOpen());
         // The defaults (10, 10, 1024 x 780), bounded by the largest window the screen allows.
-        const QSize screen = QGuiApplication::primaryScreen()->virtualSize();
-        QCOMPARE(run.app->MainFrame()->geometry(),
-                 CMainFrameState::Placement(true, kDefaultWinPos, true, kDefaultWinSize, screen.width(), screen.height()));
+        const QSize screen = QGuiApplication::primaryScreen()->availableVirtualSize();
+        const QRect expected =
+            CMainFrameState::Placement(true, kDefaultWinPos, true, kDefaultWinSize, screen.width(), screen.height());
+        const QRect actual = run.app->MainFrame()->geometry();
+        QCOMPARE(actual.size(), expected.size());
+        // The platform keeps the window frame on the screen, which may move the window by the
+        // frame's width.
+        const QRect frame = run.app->MainFrame()->frameGeometry();
+        QCOMPARE(actual.x(), std::max(expected.x(), actual.x() - frame.x()));
+        QCOMPARE(actual.y(), std::max(expected.y(), actual.y() - frame.y()));
         // Every menu command runs without a database and without crashing.
         run.View()->m_runAnalyzer = [](CRiskAnalysisDlg &) {};
         bool filterShown = false;

@@ -26,6 +26,15 @@ private slots:
             << true << PackSettingWords(580, 30) << true << PackSettingWords(600, 800) << QRect(30, 580, 800, 600);
         QTest::newRow("nothing stored") << false << 0u << false << 0u << QRect(0, 0, 1440, 1066);
         QTest::newRow("size only") << false << 0u << true << PackSettingWords(500, 700) << QRect(0, 0, 700, 500);
+        // Damaged settings: within the screen and never smaller than a usable window.
+        QTest::newRow("size of all ones") << true << kDefaultWinPos << true << 0xFFFFFFFFu << QRect(0, 0, 1600, 1200);
+        QTest::newRow("size 0") << true << kDefaultWinPos << true << 0u << QRect(10, 10, 640, 480);
+        QTest::newRow("tiny size") << true << kDefaultWinPos << true << PackSettingWords(72, 45)
+                                   << QRect(10, 10, 640, 480);
+        QTest::newRow("position of all ones") << true << 0xFFFFFFFFu << true << kDefaultWinSize
+                                              << QRect(50, 50, 1024, 780);
+        QTest::newRow("taller than the screen") << true << PackSettingWords(100, 100) << true
+                                                << PackSettingWords(5000, 800) << QRect(100, 0, 800, 1200);
     }
     void placement()
     {
