@@ -180,15 +180,15 @@ CImportExcDlg::CImportExcDlg(CHybridDatabase &db, CMessageSink &sink, QWidget *p
     layout->addWidget(m_body, 1);
     layout->addLayout(buttons);
 
-    connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
-    connect(m_sheet, &QComboBox::currentIndexChanged, this, [this] { OnSheetChanged(); });
+    connect(browse, &QPushButton::clicked, this, [this] { Guarded([this] { OnBrowse(); }); });
+    connect(m_sheet, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { OnSheetChanged(); }); });
     connect(m_inch, &QRadioButton::clicked, this, [this] { m_state.m_nLengthUnit = 1; });
     connect(m_centimeter, &QRadioButton::clicked, this, [this] { m_state.m_nLengthUnit = 0; });
     connect(m_pound, &QRadioButton::clicked, this, [this] { m_state.m_nWeightUnit = 1; });
     connect(m_kilogram, &QRadioButton::clicked, this, [this] { m_state.m_nWeightUnit = 0; });
-    connect(loadDefinitions, &QPushButton::clicked, this, [this] { OnImportDefinitions(); });
-    connect(saveDefinitions, &QPushButton::clicked, this, [this] { OnSaveDefinitions(); });
-    connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
+    connect(loadDefinitions, &QPushButton::clicked, this, [this] { Guarded([this] { OnImportDefinitions(); }); });
+    connect(saveDefinitions, &QPushButton::clicked, this, [this] { Guarded([this] { OnSaveDefinitions(); }); });
+    connect(m_import, &QPushButton::clicked, this, [this] { Guarded([this] { OnImport(); }); });
     connect(m_close, &QPushButton::clicked, this, &CImportExcDlg::reject);
 }
 
@@ -197,11 +197,22 @@ CImportExcDlg::~CImportExcDlg()
     m_progress.PostQuitAndWait();
 }
 
+void CImportExcDlg::Guarded(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        m_sink.MessageBox(QString::fromLocal8Bit(e.what()), MB_OK | MB_ICONERROR);
+    } catch (...) {
+        m_sink.MessageBox(QStringLiteral("An unexpected error occurred."), MB_OK | MB_ICONERROR);
+    }
+}
+
 void CImportExcDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_bInitialised)
-        OnInitDialog();
+        Guarded([this] { OnInitDialog(); });
 }
 
 void CImportExcDlg::OnInitDialog()
@@ -368,12 +379,7 @@ void CImportExcDlg::OnImport()
         }
         return !m_bCancelRequested;
     };
-    try {
-        outcome = m_state.RunImport(m_db, m_sink, progress);
-    } catch (...) {
-        m_sink.MessageBox(QStringLiteral("An unexpected error occurred."), MB_OK | MB_ICONERROR);
-        outcome = ImportOutcome::Failed;
-    }
+    Guarded([&] { outcome = m_state.RunImport(m_db, m_sink, progress); });
     m_progress.Hide();
     SetRunning(false);
     if (outcome == ImportOutcome::Imported)

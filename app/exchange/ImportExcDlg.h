@@ -77,6 +77,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Runs a handler's work; whatever it throws is shown, never let out of the event handler.
+    void Guarded(const std::function<void()> &work);
     void BuildPreview();
     void SetRunning(bool running);
     QRect ProgressRect() const;

@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -425,6 +426,9 @@ ImportOutcome CImportExcState::RunImport(CHybridDatabase &db, CMessageSink &sink
     } catch (const CDBException &e) {
         outcome = ImportOutcome::Failed;
         message = NothingImported(m_nCurrentRow, e.Message());
+    } catch (const std::exception &e) {
+        outcome = ImportOutcome::Failed;
+        message = NothingImported(m_nCurrentRow, QString::fromLocal8Bit(e.what()));
     }
     m_rowCells.clear();
     m_nCurrentRow = -1;

@@ -55,7 +55,7 @@ struct CWorkbookLimits
 {
     qint64 maxFileBytes = qint64(512) << 20; // the workbook file itself
     qint64 maxPartBytes = qint64(256) << 20; // one unpacked XML part of a .xlsx
-    qint64 maxCells = 4000000;               // cells of one sheet holding a value
+    qint64 maxCells = 2000000;               // cells of one sheet holding a value
 };
 
 // The cells of one sheet, held sparsely: rows in order, each row up to its last cell.
