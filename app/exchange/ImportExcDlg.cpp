@@ -279,7 +279,7 @@ QString CImportExcDlg::AskOpen(const QString &filter, const QString &extension)
 {
     if (m_askOpenFile)
         return m_askOpenFile(filter, extension);
-    QFileDialog dialog(this, QString(), QString(), filter);
+    QFileDialog dialog(this, QString(), QStringLiteral("*.") + extension, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(extension);
