@@ -182,6 +182,12 @@ void CImportExcState::ReadRow(int sheetRow)
 
 void CImportExcState::CheckRow() const
 {
+    // A row must say whose it is: without a name or an ID text it would join every other
+    // such row as one nameless person.
+    QString key;
+    if (!FieldText(ImportField::FirstName, key) && !FieldText(ImportField::LastName, key)
+        && !FieldText(ImportField::PersonId, key))
+        throw CImportStop{NothingImported(m_nCurrentRow, QStringLiteral("it has no first name, last name or person ID."))};
     for (int field = 0; field < kFields; ++field) {
         const CWorkbookCell *cell = FieldCell(field);
         if (!cell)
