@@ -21,6 +21,7 @@
 class CEntryPaneLink;
 class CFilterDlg;
 class CGettingStarted;
+class CImportExcDlg;
 class CKpTaskbar;
 class CRiskAnalysisDlg;
 class CNovaGaugeApp;
@@ -83,6 +84,8 @@ public:
     std::function<bool(CFilterDlg &)> m_runFilterDialog;
     // Replaces running the risk analysis dialog (tests).
     std::function<void(CRiskAnalysisDlg &)> m_runAnalyzer;
+    // Replaces running the Excel import dialog (tests); it holds the chosen workbook.
+    std::function<void(CImportExcDlg &)> m_runImportDialog;
 
 protected:
     bool event(QEvent *event) override;
