@@ -7,6 +7,7 @@
 #include "records/VxTreeListCtrl.h"
 #include "records/FilterDlg.h"
 #include "entry/RiskAnalysisDlg.h"
+#include "exchange/ConverterDlg.h"
 #include "exchange/ImportExcDlg.h"
 #include "shell/frame/GettingStarted.h"
 #include "entry/InputWnd.h"
@@ -642,7 +643,9 @@ void CNovaGaugeView::OnConversion()
         m_app.Sink().MessageBox(QStringLiteral("Please connect to a database."), MB_OK);
         return;
     }
-    NotYetAvailable(QStringLiteral("Data conversion"));
+    CConverterDlg dialog(m_app.m_database, m_app.Sink(), window());
+    if (m_runConverter ? m_runConverter(dialog) : dialog.exec() == QDialog::Accepted)
+        OnRefresh();
 }
 
 void CNovaGaugeView::OnAnalyzer()

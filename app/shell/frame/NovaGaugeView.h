@@ -19,6 +19,7 @@
 #include <memory>
 
 class CEntryPaneLink;
+class CConverterDlg;
 class CFilterDlg;
 class CGettingStarted;
 class CImportExcDlg;
@@ -86,6 +87,8 @@ public:
     std::function<void(CRiskAnalysisDlg &)> m_runAnalyzer;
     // Replaces running the Excel import dialog (tests); it holds the chosen workbook.
     std::function<void(CImportExcDlg &)> m_runImportDialog;
+    // Replaces running the converter dialog (tests): true when it closed with OK.
+    std::function<bool(CConverterDlg &)> m_runConverter;
 
 protected:
     bool event(QEvent *event) override;

@@ -3,7 +3,9 @@
 // and the import of a workbook into the fixture database.
 #include "tst_endtoend_fixture.h"
 
+#include "exchange/ConverterDlg.h"
 #include "exchange/ImportExcDlg.h"
+#include "records/HybridRecordset.h"
 #include "records/list/DataDlg.h"
 #include "records/VxTreeListCtrl.h"
 #include "shell/frame/EntryPaneLink.h"
@@ -19,6 +21,8 @@
 #include "shell/SettingsStore.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -237,6 +241,29 @@ private slots:
         view->TabBar()->SetCurSel(2);
         frame->OnCommand(ID_FILE_SAVE);
         QVERIFY(QFileInfo(bmp).size() > 54);
+
+        // Conversion: after the dialog's OK the list shows what came in (here the open
+        // database merged into itself).
+        auto persons = [&app] {
+            CHybridRecordset rs(&app.m_database);
+            rs.Open(QStringLiteral("select count(*) from persons"));
+            return rs.GetLong(0);
+        };
+        const long before = persons();
+        int runs = 0;
+        view->m_runConverter = [&](CConverterDlg &dialog) {
+            ++runs;
+            dialog.SourceEdit()->setText(path);
+            dialog.ConvertButton()->click();
+            return dialog.result() == QDialog::Accepted;
+        };
+        view->TabBar()->SetCurSel(0);
+        sink.Clear();
+        frame->OnCommand(ID_CONVERSION);
+        QCOMPARE(runs, 1);
+        QVERIFY2(sink.Texts().isEmpty(), qPrintable(sink.Last()));
+        QCOMPARE(persons(), 2 * before);
+        QCOMPARE(long(view->RecordList().Tree()->topLevelItemCount()), 2 * before);
         frame->close();
     }
 };
