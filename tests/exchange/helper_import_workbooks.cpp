@@ -49,9 +49,9 @@ QString XlwtPython()
 
 } // namespace
 
-CTestBookSpec ParseBookSpec(const QString &text)
+CTestBook ParseTestBook(const QString &text)
 {
-    CTestBookSpec spec;
+    CTestBook desc;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -62,42 +62,42 @@ CTestBookSpec ParseBookSpec(const QString &text)
             const QString word = line.mid(1).section(QLatin1Char(' '), 0, 0);
             const QString rest = line.mid(1).section(QLatin1Char(' '), 1).trimmed();
             if (word == QLatin1String("sheet"))
-                spec.sheets.append({rest, {}, {}});
+                desc.sheets.append({rest, {}, {}});
             else if (word == QLatin1String("date1904"))
-                spec.date1904 = true;
+                desc.date1904 = true;
             else if (word == QLatin1String("inline"))
-                spec.inlineStrings = true;
-            else if (word == QLatin1String("merge") && !spec.sheets.isEmpty())
-                spec.sheets.last().merges.append(rest);
+                desc.inlineStrings = true;
+            else if (word == QLatin1String("merge") && !desc.sheets.isEmpty())
+                desc.sheets.last().merges.append(rest);
             continue;
         }
-        if (spec.sheets.isEmpty())
-            spec.sheets.append({QStringLiteral("Sheet1"), {}, {}});
-        spec.sheets.last().rows.append(line.split(QLatin1Char('\t')));
+        if (desc.sheets.isEmpty())
+            desc.sheets.append({QStringLiteral("Sheet1"), {}, {}});
+        desc.sheets.last().rows.append(line.split(QLatin1Char('\t')));
     }
     // A description ends with a line end; that is no empty row.
-    for (CTestSheetSpec &sheet : spec.sheets)
+    for (CTestSheet &sheet : desc.sheets)
         while (!sheet.rows.isEmpty() && sheet.rows.last().join(QString()).isEmpty())
             sheet.rows.removeLast();
-    return spec;
+    return desc;
 }
 
-bool ReadBookSpec(const QString &path, CTestBookSpec &spec, QString &error)
+bool ReadTestBook(const QString &path, CTestBook &desc, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot read ") + path;
         return false;
     }
-    spec = ParseBookSpec(QString::fromUtf8(file.readAll()));
+    desc = ParseTestBook(QString::fromUtf8(file.readAll()));
     return true;
 }
 
-bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &error)
+bool WriteTestXlsx(const CTestBook &desc, const QString &path, QString &error)
 {
     QFile::remove(path);
     lxw_workbook_options options = {};
-    options.constant_memory = spec.inlineStrings ? LXW_TRUE : LXW_FALSE;
+    options.constant_memory = desc.inlineStrings ? LXW_TRUE : LXW_FALSE;
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook *book = workbook_new_opt(file.constData(), &options);
     if (!book) {
@@ -108,11 +108,11 @@ bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &erro
     format_set_num_format_index(builtInDate, 14);
     lxw_format *customDate = workbook_add_format(book);
     format_set_num_format(customDate, "dd mmm yyyy");
-    for (const CTestSheetSpec &sheetSpec : spec.sheets) {
-        const QByteArray name = sheetSpec.name.toUtf8();
+    for (const CTestSheet &sheetDesc : desc.sheets) {
+        const QByteArray name = sheetDesc.name.toUtf8();
         lxw_worksheet *sheet = workbook_add_worksheet(book, name.constData());
-        for (int r = 0; r < sheetSpec.rows.size(); ++r) {
-            const QStringList &cells = sheetSpec.rows[r];
+        for (int r = 0; r < sheetDesc.rows.size(); ++r) {
+            const QStringList &cells = sheetDesc.rows[r];
             for (int c = 0; c < cells.size(); ++c) {
                 const QString &cell = cells[c];
                 if (cell.isEmpty())
@@ -124,7 +124,7 @@ bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &erro
                     worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), value.toDouble(), nullptr);
                 } else if (kind == QLatin1Char('d') || kind == QLatin1Char('D')) {
                     const QDate date = QDate::fromString(value, Qt::ISODate);
-                    worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), Serial(date, spec.date1904),
+                    worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), Serial(date, desc.date1904),
                                            kind == QLatin1Char('d') ? builtInDate : customDate);
                 } else if (kind == QLatin1Char('b')) {
                     worksheet_write_boolean(sheet, lxw_row_t(r), lxw_col_t(c), value == QLatin1String("1"), nullptr);
@@ -134,7 +134,7 @@ bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &erro
                 }
             }
         }
-        for (const QString &merge : sheetSpec.merges) {
+        for (const QString &merge : sheetDesc.merges) {
             int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
             const QStringList ends = merge.split(QLatin1Char(':'));
             if (ends.size() != 2 || !ParseRef(ends[0], r1, c1) || !ParseRef(ends[1], r2, c2)) {
@@ -142,7 +142,7 @@ bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &erro
                 workbook_close(book);
                 return false;
             }
-            const QStringList &first = sheetSpec.rows.value(r1);
+            const QStringList &first = sheetDesc.rows.value(r1);
             const QByteArray text = first.value(c1).toUtf8();
             worksheet_merge_range(sheet, lxw_row_t(r1), lxw_col_t(c1), lxw_row_t(r2), lxw_col_t(c2), text.constData(),
                                   nullptr);
@@ -152,7 +152,7 @@ bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &erro
         error = QStringLiteral("libxlsxwriter cannot write ") + path;
         return false;
     }
-    if (spec.date1904) {
+    if (desc.date1904) {
         // libxlsxwriter writes 1900 workbooks only: the flag is set afterwards.
         QByteArray workbook = ReadZipMember(path, QStringLiteral("xl/workbook.xml"));
         if (!workbook.contains("<workbookPr")) {
@@ -168,7 +168,7 @@ bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &erro
     return true;
 }
 
-bool WriteTestXls(const QString &specPath, const QString &path, QString &error, bool password)
+bool WriteTestXls(const QString &descPath, const QString &path, QString &error, bool password)
 {
     const QString python = XlwtPython();
     if (python.isEmpty()) {
@@ -176,7 +176,7 @@ bool WriteTestXls(const QString &specPath, const QString &path, QString &error, 
                                "(tools/setup.sh lists it)");
         return false;
     }
-    QStringList arguments{QStringLiteral(NG_TEST_SOURCE_DIR "tests/exchange/make_xls.py"), specPath, path};
+    QStringList arguments{QStringLiteral(NG_TEST_SOURCE_DIR "tests/exchange/make_xls.py"), descPath, path};
     if (password)
         arguments.append(QStringLiteral("--password"));
     QFile::remove(path);
@@ -189,14 +189,14 @@ bool WriteTestXls(const QString &specPath, const QString &path, QString &error, 
     return true;
 }
 
-bool WriteTestXlsFromText(const QString &specText, const QString &path, QString &error, bool password)
+bool WriteTestXlsFromText(const QString &descText, const QString &path, QString &error, bool password)
 {
-    const QString specPath = path + QStringLiteral(".txt");
-    if (!WriteFileBytes(specPath, specText.toUtf8())) {
-        error = QStringLiteral("cannot write ") + specPath;
+    const QString descPath = path + QStringLiteral(".txt");
+    if (!WriteFileBytes(descPath, descText.toUtf8())) {
+        error = QStringLiteral("cannot write ") + descPath;
         return false;
     }
-    return WriteTestXls(specPath, path, error, password);
+    return WriteTestXls(descPath, path, error, password);
 }
 
 QByteArray ReadZipMember(const QString &archive, const QString &member)

@@ -8,29 +8,29 @@
 #include <QString>
 #include <QStringList>
 
-struct CTestSheetSpec
+struct CTestSheet
 {
     QString name;
     QList<QStringList> rows; // the cells as written in the description
     QStringList merges;      // "A3:A4"
 };
 
-struct CTestBookSpec
+struct CTestBook
 {
-    QList<CTestSheetSpec> sheets;
+    QList<CTestSheet> sheets;
     bool date1904 = false;
     bool inlineStrings = false;
 };
 
-CTestBookSpec ParseBookSpec(const QString &text);
-bool ReadBookSpec(const QString &path, CTestBookSpec &spec, QString &error);
+CTestBook ParseTestBook(const QString &text);
+bool ReadTestBook(const QString &path, CTestBook &desc, QString &error);
 
 // Writes the description as a .xlsx workbook; false with `error`.
-bool WriteTestXlsx(const CTestBookSpec &spec, const QString &path, QString &error);
+bool WriteTestXlsx(const CTestBook &desc, const QString &path, QString &error);
 // Runs make_xls.py on the description file; false with `error` (python3-xlwt missing...).
-bool WriteTestXls(const QString &specPath, const QString &path, QString &error, bool password = false);
+bool WriteTestXls(const QString &descPath, const QString &path, QString &error, bool password = false);
 // Writes the description text to a file beside `path` and then the .xls workbook.
-bool WriteTestXlsFromText(const QString &specText, const QString &path, QString &error, bool password = false);
+bool WriteTestXlsFromText(const QString &descText, const QString &path, QString &error, bool password = false);
 
 // The members of a zip archive: read one, replace or add one, delete one.
 QByteArray ReadZipMember(const QString &archive, const QString &member);

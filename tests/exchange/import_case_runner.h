@@ -188,9 +188,9 @@ inline void RunImportCase(const QString &name, const QString &kind, CHybridDatab
     if (kind == QLatin1String("xls")) {
         ASSERT_TRUE(WriteTestXls(folder + QStringLiteral("/sheet.txt"), workbook, error)) << error.toStdString();
     } else {
-        CTestBookSpec spec;
-        ASSERT_TRUE(ReadBookSpec(folder + QStringLiteral("/sheet.txt"), spec, error)) << error.toStdString();
-        ASSERT_TRUE(WriteTestXlsx(spec, workbook, error)) << error.toStdString();
+        CTestBook desc;
+        ASSERT_TRUE(ReadTestBook(folder + QStringLiteral("/sheet.txt"), desc, error)) << error.toStdString();
+        ASSERT_TRUE(WriteTestXlsx(desc, workbook, error)) << error.toStdString();
     }
     for (const QString &statement : c.before)
         db.ExecuteSQL(statement);

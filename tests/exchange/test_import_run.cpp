@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(m_database.m_ready) << m_database.m_error.toStdString();
         const QString path = m_database.m_dir.filePath(QStringLiteral("book.xlsx"));
         QString error;
-        ASSERT_TRUE(WriteTestXlsx(ParseBookSpec(sheetText), path, error)) << error.toStdString();
+        ASSERT_TRUE(WriteTestXlsx(ParseTestBook(sheetText), path, error)) << error.toStdString();
         m_state.m_strPath = path;
         ASSERT_TRUE(m_state.ListSheets(m_sink));
         ASSERT_TRUE(m_state.ShowPreview(m_sink));

@@ -217,7 +217,7 @@ protected:
     {
         const QString path = m_dir.filePath(QLatin1String(name));
         QString error;
-        EXPECT_TRUE(WriteTestXlsx(ParseBookSpec(text), path, error)) << error.toStdString();
+        EXPECT_TRUE(WriteTestXlsx(ParseTestBook(text), path, error)) << error.toStdString();
         return path;
     }
     QTemporaryDir m_dir;

@@ -46,7 +46,7 @@ protected:
         QString error;
         const bool xls = kind == Kind::Xls || kind == Kind::Xls1904;
         const QString path = m_dir.filePath(xls ? QStringLiteral("book.xls") : QStringLiteral("book.xlsx"));
-        const bool written = xls ? WriteTestXlsFromText(text, path, error) : WriteTestXlsx(ParseBookSpec(text), path, error);
+        const bool written = xls ? WriteTestXlsFromText(text, path, error) : WriteTestXlsx(ParseTestBook(text), path, error);
         EXPECT_TRUE(written) << error.toStdString();
         return path;
     }
@@ -142,7 +142,7 @@ TEST(WorkbookXlsx, MergedBlocksAreReported)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("merged.xlsx"));
     QString error;
-    ASSERT_TRUE(WriteTestXlsx(ParseBookSpec(QStringLiteral("Name\tWeight\nAnn\tn:20\n\tn:21\n@merge A2:A3\n")), path,
+    ASSERT_TRUE(WriteTestXlsx(ParseTestBook(QStringLiteral("Name\tWeight\nAnn\tn:20\n\tn:21\n@merge A2:A3\n")), path,
                               error))
         << error.toStdString();
     std::unique_ptr<CWorkbook> book = CWorkbook::Open(path, error);
@@ -176,7 +176,7 @@ QString GoodXlsx(const QTemporaryDir &dir, int extraRows = 0)
         text += QStringLiteral("n:%1\tname %1\n").arg(i);
     QString error;
     const QString path = dir.filePath(QStringLiteral("good.xlsx"));
-    EXPECT_TRUE(WriteTestXlsx(ParseBookSpec(text), path, error)) << error.toStdString();
+    EXPECT_TRUE(WriteTestXlsx(ParseTestBook(text), path, error)) << error.toStdString();
     return path;
 }
 

@@ -76,7 +76,7 @@ QString TestImportDialog::Workbook(const char *text, const char *name)
 {
     const QString path = m_database->m_dir.filePath(QLatin1String(name));
     QString error;
-    if (!WriteTestXlsx(ParseBookSpec(QString::fromUtf8(text)), path, error))
+    if (!WriteTestXlsx(ParseTestBook(QString::fromUtf8(text)), path, error))
         qWarning("%s", qPrintable(error));
     return path;
 }
