@@ -2,6 +2,15 @@
 
 #include "GrowthChartObj.h"
 #include "panes/CDCChartsDrawingObj.h"
+#include "panes/WHOATOADrawingObj.h"
+#include "panes/WHOBTOADrawingObj.h"
+#include "panes/WHOHCTOADrawingObj.h"
+#include "panes/WHOHTOADrawingObj.h"
+#include "panes/WHOSSTOADrawingObj.h"
+#include "panes/WHOTSTOADrawingObj.h"
+#include "panes/WHOWTOADrawingObj.h"
+#include "panes/WHOWTOHDrawingObj.h"
+#include "panes/WHOWTOLDrawingObj.h"
 
 #include <algorithm>
 #include <iterator>
@@ -20,6 +29,13 @@ struct KindRow
     ChartMaker chart; // WHO tiles
 };
 
+// The maker of a WHO tile class.
+template <typename Tile>
+std::unique_ptr<CGrowthChartObj> WHOTile()
+{
+    return std::make_unique<Tile>();
+}
+
 // One row per kind. A tile class that is written gets its maker here, for example
 // `[]() -> std::unique_ptr<CCDCChartsDrawingObj> { return std::make_unique<CB36MHCADrawingObj>(); }`.
 constexpr KindRow kKinds[] = {
@@ -37,18 +53,18 @@ constexpr KindRow kKinds[] = {
     {12, PaneChartFamily::CDCTile, "C20UpHADrawingObj", nullptr, nullptr},
     {13, PaneChartFamily::CDCTile, "C20UpBMIDrawingObj", nullptr, nullptr},
     {14, PaneChartFamily::None, "", nullptr, nullptr},
-    {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, nullptr},
-    {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, nullptr},
+    {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, WHOTile<CWHOATOADrawingObj>},
+    {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, WHOTile<CWHOBTOADrawingObj>},
     {17, PaneChartFamily::WHOTile, "CWHOBTOADrawing519Obj", nullptr, nullptr},
-    {18, PaneChartFamily::WHOTile, "CWHOHCTOADrawingObj", nullptr, nullptr},
-    {19, PaneChartFamily::WHOTile, "CWHOHTOADrawingObj", nullptr, nullptr},
+    {18, PaneChartFamily::WHOTile, "CWHOHCTOADrawingObj", nullptr, WHOTile<CWHOHCTOADrawingObj>},
+    {19, PaneChartFamily::WHOTile, "CWHOHTOADrawingObj", nullptr, WHOTile<CWHOHTOADrawingObj>},
     {20, PaneChartFamily::WHOTile, "CWHOHTOADrawing519Obj", nullptr, nullptr},
-    {21, PaneChartFamily::WHOTile, "CWHOSSTOADrawingObj", nullptr, nullptr},
-    {22, PaneChartFamily::WHOTile, "CWHOTSTOADrawingObj", nullptr, nullptr},
-    {23, PaneChartFamily::WHOTile, "CWHOWTOADrawingObj", nullptr, nullptr},
+    {21, PaneChartFamily::WHOTile, "CWHOSSTOADrawingObj", nullptr, WHOTile<CWHOSSTOADrawingObj>},
+    {22, PaneChartFamily::WHOTile, "CWHOTSTOADrawingObj", nullptr, WHOTile<CWHOTSTOADrawingObj>},
+    {23, PaneChartFamily::WHOTile, "CWHOWTOADrawingObj", nullptr, WHOTile<CWHOWTOADrawingObj>},
     {24, PaneChartFamily::WHOTile, "CWHOWTOADrawing510Obj", nullptr, nullptr},
-    {25, PaneChartFamily::WHOTile, "CWHOWTOHDrawingObj", nullptr, nullptr},
-    {26, PaneChartFamily::WHOTile, "CWHOWTOLDrawingObj", nullptr, nullptr},
+    {25, PaneChartFamily::WHOTile, "CWHOWTOHDrawingObj", nullptr, WHOTile<CWHOWTOHDrawingObj>},
+    {26, PaneChartFamily::WHOTile, "CWHOWTOLDrawingObj", nullptr, WHOTile<CWHOWTOLDrawingObj>},
     {27, PaneChartFamily::WHOTile, "CWHOMMDrawingObj", nullptr, nullptr},
 };
 
