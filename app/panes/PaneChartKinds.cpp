@@ -8,11 +8,15 @@
 #include "panes/InfantTiles.h"
 #include "panes/WaistTile.h"
 #include "panes/WHOATOADrawingObj.h"
+#include "panes/WHOBTOADrawing519Obj.h"
 #include "panes/WHOBTOADrawingObj.h"
 #include "panes/WHOHCTOADrawingObj.h"
+#include "panes/WHOHTOADrawing519Obj.h"
 #include "panes/WHOHTOADrawingObj.h"
+#include "panes/WHOMMDrawingObj.h"
 #include "panes/WHOSSTOADrawingObj.h"
 #include "panes/WHOTSTOADrawingObj.h"
+#include "panes/WHOWTOADrawing510Obj.h"
 #include "panes/WHOWTOADrawingObj.h"
 #include "panes/WHOWTOHDrawingObj.h"
 #include "panes/WHOWTOLDrawingObj.h"
@@ -66,17 +70,17 @@ constexpr KindRow kKinds[] = {
     {14, PaneChartFamily::None, "", nullptr, nullptr},
     {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, WHOTile<CWHOATOADrawingObj>},
     {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, WHOTile<CWHOBTOADrawingObj>},
-    {17, PaneChartFamily::WHOTile, "CWHOBTOADrawing519Obj", nullptr, nullptr},
+    {17, PaneChartFamily::WHOTile, "CWHOBTOADrawing519Obj", nullptr, WHOTile<CWHOBTOADrawing519Obj>},
     {18, PaneChartFamily::WHOTile, "CWHOHCTOADrawingObj", nullptr, WHOTile<CWHOHCTOADrawingObj>},
     {19, PaneChartFamily::WHOTile, "CWHOHTOADrawingObj", nullptr, WHOTile<CWHOHTOADrawingObj>},
-    {20, PaneChartFamily::WHOTile, "CWHOHTOADrawing519Obj", nullptr, nullptr},
+    {20, PaneChartFamily::WHOTile, "CWHOHTOADrawing519Obj", nullptr, WHOTile<CWHOHTOADrawing519Obj>},
     {21, PaneChartFamily::WHOTile, "CWHOSSTOADrawingObj", nullptr, WHOTile<CWHOSSTOADrawingObj>},
     {22, PaneChartFamily::WHOTile, "CWHOTSTOADrawingObj", nullptr, WHOTile<CWHOTSTOADrawingObj>},
     {23, PaneChartFamily::WHOTile, "CWHOWTOADrawingObj", nullptr, WHOTile<CWHOWTOADrawingObj>},
-    {24, PaneChartFamily::WHOTile, "CWHOWTOADrawing510Obj", nullptr, nullptr},
+    {24, PaneChartFamily::WHOTile, "CWHOWTOADrawing510Obj", nullptr, WHOTile<CWHOWTOADrawing510Obj>},
     {25, PaneChartFamily::WHOTile, "CWHOWTOHDrawingObj", nullptr, WHOTile<CWHOWTOHDrawingObj>},
     {26, PaneChartFamily::WHOTile, "CWHOWTOLDrawingObj", nullptr, WHOTile<CWHOWTOLDrawingObj>},
-    {27, PaneChartFamily::WHOTile, "CWHOMMDrawingObj", nullptr, nullptr},
+    {27, PaneChartFamily::WHOTile, "CWHOMMDrawingObj", nullptr, WHOTile<CWHOMMDrawingObj>},
 };
 
 const KindRow *RowOf(int kind)

@@ -1,6 +1,6 @@
 #include "panes/WBDataDlg.h"
 
-#include "panes/CDCChartsDrawingObj.h"
+#include "panes/BPTile.h"
 #include "panes/CDCDataHCDlg.h"
 #include "panes/ChartWrapper.h"
 #include "panes/PaneChartKinds.h"
@@ -46,9 +46,10 @@ void CWBDataDlg::SetupTiles(int gender, int childMode)
     // plot the pressures and the percentiles they are given.
     for (int slot = 0; slot < 2; ++slot) {
         auto held = std::make_unique<CChartWrapper>(kKindBloodPressure, CreateCDCDrawingObj(kKindBloodPressure));
-        if (CCDCChartsDrawingObj *tile = held->Tile()) {
+        if (auto *tile = dynamic_cast<CBPDrawingObj *>(held->Tile())) {
             tile->SetGender(gender);
-            tile->SetChildMode(childMode);
+            tile->SetSystolicFlag(slot == 0 ? 1 : 0);
+            tile->SetChildFlag(childMode);
             tile->SetShowPercentileFlag(m_showPercentiles);
         }
         SetChart(slot, std::move(held));

@@ -1,5 +1,6 @@
 #pragma once
-// CWHOATOADrawingObj: the compact tile of WHO arm circumference-for-age, 3 months to 5 years (pane chart kind 15), on the library's CWHOGrowthChartATOAObj.
+// CWHOATOADrawingObj: the compact tile of the WHO arm circumference-for-age chart, 3 months to 5 years
+// (pane chart kind 15), on the library's CWHOGrowthChartATOAObj.
 
 #include "WHOGrowthChartATOAObj.h"
 #include "panes/WHOCurveTile.h"

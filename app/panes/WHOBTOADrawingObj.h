@@ -1,5 +1,6 @@
 #pragma once
-// CWHOBTOADrawingObj: the compact tile of WHO BMI-for-age, birth to 5 years (pane chart kind 16), on the library's CWHOGrowthChartBTOAObj.
+// CWHOBTOADrawingObj: the compact tile of the WHO BMI-for-age chart, birth to 5 years
+// (pane chart kind 16), on the library's CWHOGrowthChartBTOAObj.
 
 #include "WHOGrowthChartBTOAObj.h"
 #include "panes/WHOCurveTile.h"

@@ -1,11 +1,14 @@
 // The WHO curve tiles, as descriptions side by side: what differs between them is only these
 // numbers (title line, value grid by sex, axis).
 #include "panes/WHOATOADrawingObj.h"
+#include "panes/WHOBTOADrawing519Obj.h"
 #include "panes/WHOBTOADrawingObj.h"
 #include "panes/WHOHCTOADrawingObj.h"
+#include "panes/WHOHTOADrawing519Obj.h"
 #include "panes/WHOHTOADrawingObj.h"
 #include "panes/WHOSSTOADrawingObj.h"
 #include "panes/WHOTSTOADrawingObj.h"
+#include "panes/WHOWTOADrawing510Obj.h"
 #include "panes/WHOWTOADrawingObj.h"
 #include "panes/WHOWTOHDrawingObj.h"
 #include "panes/WHOWTOLDrawingObj.h"
@@ -39,6 +42,20 @@ CWHOTileAxis BySize(int units, int first, int count, int captionUnit, const char
 {
     return CWHOTileAxis{units, double(first), 1, {5, count, 5}, {5, count, 5}, 2, captionUnit,
                         QString::fromLatin1(caption), LeftEdge::Plain, false};
+}
+
+// 5 to 19 years, a unit a quarter year: a line every half year, labels 5 .. 19 every year.
+CWHOTileAxis FiveToNineteen()
+{
+    return CWHOTileAxis{58, 5, 0.25, {0, 56, 2}, {0, 56, 4}, 1, 27, QStringLiteral("Age (Years)"), LeftEdge::None,
+                        false};
+}
+
+// 5 to 10 years, a unit a month: a line every quarter year, labels 5 .. 10 every year.
+CWHOTileAxis FiveToTen()
+{
+    return CWHOTileAxis{62, 5, 1.0 / 12, {0, 60, 3}, {0, 60, 12}, 1, 31, QStringLiteral("Age (Years)"),
+                        LeftEdge::None, false};
 }
 
 CWHOTileDescription Tile(const char *title, CWHOTileGrid grid, CWHOTileAxis axis)
@@ -140,6 +157,33 @@ const CWHOTileDescription &CWHOWTOLDrawingObj::TileLayout()
     return d;
 }
 
+// The school-age grids run from edge to edge, their labels 5 pixels off the frame: the label
+// column is as wide as its first (widest) label.
+
+const CWHOTileDescription &CWHOBTOADrawing519Obj::TileLayout()
+{
+    static const CWHOTileDescription d =
+        Tile("5 To 19 Years:BMI for age",
+             SameForBoth({38, 10, {0, 56, 1}, {0, 56, 4}, 0, 28}, 0.5, "BMI (kg/m2)", 4, 5), FiveToNineteen());
+    return d;
+}
+
+const CWHOTileDescription &CWHOHTOADrawing519Obj::TileLayout()
+{
+    static const CWHOTileDescription d =
+        Tile("5 To 19 Years:Height for age",
+             SameForBoth({200, 90, {0, 110, 2}, {0, 110, 10}, 0, 55}, 1, "Height (cm)", 4, 5), FiveToNineteen());
+    return d;
+}
+
+const CWHOTileDescription &CWHOWTOADrawing510Obj::TileLayout()
+{
+    static const CWHOTileDescription d =
+        Tile("5 To 10 Years: Weight for age", SameForBoth({62, 12, {0, 50, 1}, {2, 47, 5}, 2, 25}, 1, "Weight (kg)", 4),
+             FiveToTen());
+    return d;
+}
+
 CWHOATOADrawingObj::CWHOATOADrawingObj() : CWHOCurveTile(TileLayout()) {}
 CWHOSSTOADrawingObj::CWHOSSTOADrawingObj() : CWHOCurveTile(TileLayout()) {}
 CWHOTSTOADrawingObj::CWHOTSTOADrawingObj() : CWHOCurveTile(TileLayout()) {}
@@ -149,3 +193,6 @@ CWHOHTOADrawingObj::CWHOHTOADrawingObj() : CWHOCurveTile(TileLayout()) {}
 CWHOWTOADrawingObj::CWHOWTOADrawingObj() : CWHOCurveTile(TileLayout()) {}
 CWHOWTOHDrawingObj::CWHOWTOHDrawingObj() : CWHOCurveTile(TileLayout()) {}
 CWHOWTOLDrawingObj::CWHOWTOLDrawingObj() : CWHOCurveTile(TileLayout()) {}
+CWHOBTOADrawing519Obj::CWHOBTOADrawing519Obj() : CWHOCurveTile(TileLayout()) {}
+CWHOHTOADrawing519Obj::CWHOHTOADrawing519Obj() : CWHOCurveTile(TileLayout()) {}
+CWHOWTOADrawing510Obj::CWHOWTOADrawing510Obj() : CWHOCurveTile(TileLayout()) {}

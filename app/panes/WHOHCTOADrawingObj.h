@@ -1,5 +1,6 @@
 #pragma once
-// CWHOHCTOADrawingObj: the compact tile of WHO head circumference-for-age, birth to 5 years (pane chart kind 18), on the library's CWHOGrowthChartHCTOAObj.
+// CWHOHCTOADrawingObj: the compact tile of the WHO head circumference-for-age chart, birth to 5 years
+// (pane chart kind 18), on the library's CWHOGrowthChartHCTOAObj.
 
 #include "WHOGrowthChartHCTOAObj.h"
 #include "panes/WHOCurveTile.h"

@@ -1,5 +1,6 @@
 #pragma once
-// CWHOHTOADrawingObj: the compact tile of WHO length/height-for-age, birth to 5 years (pane chart kind 19), on the library's CWHOGrowthChartHTOAObj.
+// CWHOHTOADrawingObj: the compact tile of the WHO length/height-for-age chart, birth to 5 years
+// (pane chart kind 19), on the library's CWHOGrowthChartHTOAObj.
 
 #include "WHOGrowthChartHTOAObj.h"
 #include "panes/WHOCurveTile.h"

@@ -1,5 +1,6 @@
 #pragma once
-// CWHOSSTOADrawingObj: the compact tile of WHO subscapular skinfold-for-age, 3 months to 5 years (pane chart kind 21), on the library's CWHOGrowthChartSSTOAObj.
+// CWHOSSTOADrawingObj: the compact tile of the WHO subscapular skinfold-for-age chart, 3 months to 5 years
+// (pane chart kind 21), on the library's CWHOGrowthChartSSTOAObj.
 
 #include "WHOGrowthChartSSTOAObj.h"
 #include "panes/WHOCurveTile.h"

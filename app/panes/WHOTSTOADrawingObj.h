@@ -1,5 +1,6 @@
 #pragma once
-// CWHOTSTOADrawingObj: the compact tile of WHO triceps skinfold-for-age, 3 months to 5 years (pane chart kind 22), on the library's CWHOGrowthChartTSTOAObj.
+// CWHOTSTOADrawingObj: the compact tile of the WHO triceps skinfold-for-age chart, 3 months to 5 years
+// (pane chart kind 22), on the library's CWHOGrowthChartTSTOAObj.
 
 #include "WHOGrowthChartTSTOAObj.h"
 #include "panes/WHOCurveTile.h"

@@ -1,5 +1,6 @@
 #pragma once
-// CWHOWTOADrawingObj: the compact tile of WHO weight-for-age, birth to 5 years (pane chart kind 23), on the library's CWHOGrowthChartWTOAObj.
+// CWHOWTOADrawingObj: the compact tile of the WHO weight-for-age chart, birth to 5 years
+// (pane chart kind 23), on the library's CWHOGrowthChartWTOAObj.
 
 #include "WHOGrowthChartWTOAObj.h"
 #include "panes/WHOCurveTile.h"

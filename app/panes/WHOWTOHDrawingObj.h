@@ -1,5 +1,6 @@
 #pragma once
-// CWHOWTOHDrawingObj: the compact tile of WHO weight-for-height, 2 to 5 years (pane chart kind 25), on the library's CWHOGrowthChartWTOHObj.
+// CWHOWTOHDrawingObj: the compact tile of the WHO weight-for-height chart, 2 to 5 years
+// (pane chart kind 25), on the library's CWHOGrowthChartWTOHObj.
 
 #include "WHOGrowthChartWTOHObj.h"
 #include "panes/WHOCurveTile.h"

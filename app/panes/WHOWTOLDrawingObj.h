@@ -1,5 +1,6 @@
 #pragma once
-// CWHOWTOLDrawingObj: the compact tile of WHO weight-for-length, birth to 2 years (pane chart kind 26), on the library's CWHOGrowthChartWTOLObj.
+// CWHOWTOLDrawingObj: the compact tile of the WHO weight-for-length chart, birth to 2 years
+// (pane chart kind 26), on the library's CWHOGrowthChartWTOLObj.
 
 #include "WHOGrowthChartWTOLObj.h"
 #include "panes/WHOCurveTile.h"
