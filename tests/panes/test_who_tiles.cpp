@@ -9,11 +9,15 @@
 #include "WHOCalculateObj.h"
 #include "panes/PaneChartKinds.h"
 #include "panes/WHOATOADrawingObj.h"
+#include "panes/WHOBTOADrawing519Obj.h"
 #include "panes/WHOBTOADrawingObj.h"
 #include "panes/WHOHCTOADrawingObj.h"
+#include "panes/WHOHTOADrawing519Obj.h"
 #include "panes/WHOHTOADrawingObj.h"
+#include "panes/WHOMMDrawingObj.h"
 #include "panes/WHOSSTOADrawingObj.h"
 #include "panes/WHOTSTOADrawingObj.h"
+#include "panes/WHOWTOADrawing510Obj.h"
 #include "panes/WHOWTOADrawingObj.h"
 #include "panes/WHOWTOHDrawingObj.h"
 #include "panes/WHOWTOLDrawingObj.h"
@@ -192,7 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"LengthHeight", [] { return DrawGrid<CWHOHTOADrawingObj>(1); }, Range(2, 77, 5), Range(120, 45, -5),
                  2, 122, 1, 79, 40},
         GridCase{"WeightBirthToFive", [] { return DrawGrid<CWHOWTOADrawingObj>(0); }, Range(1, 24, 1),
-                 Range(24, 2, -2), 1, 25, 1, 24, 12}),
+                 Range(24, 2, -2), 1, 25, 1, 24, 12},
+        GridCase{"BMIFiveToNineteen", [] { return DrawGrid<CWHOBTOADrawing519Obj>(1); }, Range(0, 56, 1),
+                 Range(38, 10, -2), 0, 38, 0.5, 56, 28},
+        GridCase{"HeightFiveToNineteen", [] { return DrawGrid<CWHOHTOADrawing519Obj>(0); }, Range(0, 110, 2),
+                 Range(200, 90, -10), 0, 200, 1, 110, 55},
+        GridCase{"WeightFiveToTen", [] { return DrawGrid<CWHOWTOADrawing510Obj>(1); }, Range(0, 50, 1),
+                 Range(60, 15, -5), 2, 62, 1, 50, 25}),
     [](const ::testing::TestParamInfo<GridCase> &info) { return std::string(info.param.name); });
 
 TEST(WHOTileGrid, BirthToFiveBMIPitchUsesTheDoubleOfItsRange)
@@ -217,6 +227,20 @@ TEST(WHOTileGrid, LabelBoxesKeepTheWidthOfOneLabel)
     for (const RecordedText &t : g.engine().texts)
         if (t.rotation == 0 && t.baseline.x() > g.plot.right)
             EXPECT_NEAR(t.baseline.x(), g.plot.right + gap, 1.0) << t.text.toStdString();
+}
+
+// In the 5-to-19-years height grid the label box is as wide as the label 200 and ends 5 pixels
+// from the frame, so the label 90 stands further from it.
+TEST(WHOTileGrid, SchoolAgeLabelsFiveFromTheFrame)
+{
+    const DrawnGrid g = DrawGrid<CWHOHTOADrawing519Obj>(1);
+    const std::vector<RecordedText> left = LeftLabels(g);
+    ASSERT_EQ(left.size(), 12u);
+    EXPECT_EQ(left.front().text, QStringLiteral("200"));
+    EXPECT_EQ(left.back().text, QStringLiteral("90"));
+    EXPECT_NEAR(left.front().baseline.x() + left.front().width, g.plot.left - 5, 1.0);
+    EXPECT_NEAR(left.back().baseline.x(), left.front().baseline.x(), 1.0);
+    EXPECT_LT(left.back().baseline.x() + left.back().width, g.plot.left - 5 - 3);
 }
 
 // ------------------------------------------------------------------ axes
@@ -297,7 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{"Height", Maker<CWHOWTOHDrawingObj>(), Range(5, 55, 5),
                  Then({QStringLiteral("65")}, Padded(Range(70, 120, 5))), 57, QStringLiteral("Height (cm)"), 28},
         AxisCase{"Length", Maker<CWHOWTOLDrawingObj>(), Range(5, 65, 5),
-                 Then({QStringLiteral("45")}, Padded(Range(50, 110, 5))), 68, QStringLiteral("Length (cm)"), 35}),
+                 Then({QStringLiteral("45")}, Padded(Range(50, 110, 5))), 68, QStringLiteral("Length (cm)"), 35},
+        AxisCase{"FiveToNineteenYears", Maker<CWHOBTOADrawing519Obj>(), Range(0, 56, 2), Padded(Range(5, 19, 1)), 58,
+                 QStringLiteral("Age (Years)"), 27},
+        AxisCase{"FiveToTenYears", Maker<CWHOWTOADrawing510Obj>(), Range(0, 60, 3), Padded(Range(5, 10, 1)), 62,
+                 QStringLiteral("Age (Years)"), 31}),
     [](const ::testing::TestParamInfo<AxisCase> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ whole tiles
@@ -374,7 +402,10 @@ TEST_P(WHOTile, DrawsTitleGridAxisCurvesAndPointsAndLeavesTheStateAsFound)
     EXPECT_EQ(dc.GetTextColor(), tile->GetLineColor());
     painter.end();
     EXPECT_EQ(TextsNamed(device.engine(), GetParam().title).size(), 1u);
-    EXPECT_EQ(TextsNamed(device.engine(), QStringLiteral("50th")).size(), 1u); // the curves and their labels
+    // the curves and their labels: the top one of the five curves, or of the seven
+    EXPECT_EQ(TextsNamed(device.engine(), QStringLiteral("97th")).size() +
+                  TextsNamed(device.engine(), QStringLiteral("99.9")).size(),
+              1u);
     EXPECT_FALSE(tile->DrawnPoints().empty());
     EXPECT_FALSE(device.engine().ellipses.empty());
     EXPECT_EQ(tile->GetDrawingRect(), CQWRect(0, 0, 480, 420));
@@ -416,7 +447,12 @@ INSTANTIATE_TEST_SUITE_P(
         TileCase{"weight_for_height", 25, Maker<CWHOWTOHDrawingObj>(), QStringLiteral("2 To 5 Years: Weight for Height"),
                  true},
         TileCase{"weight_for_length", 26, Maker<CWHOWTOLDrawingObj>(),
-                 QStringLiteral("0 To 2 Years: Weight for length"), true}),
+                 QStringLiteral("0 To 2 Years: Weight for length"), true},
+        TileCase{"bmi_5_19", 17, Maker<CWHOBTOADrawing519Obj>(), QStringLiteral("5 To 19 Years:BMI for age"), false},
+        TileCase{"height_5_19", 20, Maker<CWHOHTOADrawing519Obj>(), QStringLiteral("5 To 19 Years:Height for age"),
+                 false},
+        TileCase{"weight_5_10", 24, Maker<CWHOWTOADrawing510Obj>(), QStringLiteral("5 To 10 Years: Weight for age"),
+                 false}),
     [](const ::testing::TestParamInfo<TileCase> &info) { return std::string(info.param.name); });
 
 // Grid and points agree: a boy's 15.5 cm arm circumference at 33 months lies on the grid's
@@ -466,6 +502,92 @@ TEST(WHOTileLabels, CurveLabelCentredInTheTileFont)
     const RecordedText &t = device.engine().texts.back();
     EXPECT_NEAR(t.baseline.x(), 300 - e.width() / 2, 1);
     EXPECT_NEAR(t.width, e.width(), 1);
+}
+
+// ------------------------------------------------------------------ the motor-milestone tile
+
+// No title: the plot is inset from the whole tile. Ticks 3 pixels high on the whole months 3 to
+// 21, never full lines; fonts of at most 12 pixels whatever the tile's size.
+TEST(WHOMotorMilestoneTile, TicksAndSmallFontsUnderTheLibraryBody)
+{
+    CWHOMMDrawingObj tile;
+    const CQWRect r(0, 0, 1200, 900);
+    const CQWRect plot = tile.GetDrawingRect(r);
+    RecordingDevice device(1200, 900);
+    double unit = 0;
+    {
+        QPainter painter(&device);
+        CQWDraw dc(painter);
+        tile.DrawVertLabel(dc, tile.Style(), r, plot, unit, 10);
+    }
+    EXPECT_DOUBLE_EQ(unit, plot.Width() / 74.0);
+    const CQWSteps units(plot.left, unit, 74);
+    std::vector<int> xs;
+    for (const RecordedLine &l : device.engine().lines) {
+        ASSERT_TRUE(l.vertical());
+        EXPECT_EQ(qRound(std::max(l.line.y1(), l.line.y2())), plot.bottom);
+        EXPECT_EQ(qRound(std::min(l.line.y1(), l.line.y2())), plot.bottom - 3);
+        xs.push_back(qRound(l.line.x1()));
+    }
+    std::vector<int> expected;
+    for (int j = 1; j <= 73; j += 4)
+        expected.push_back(units.At(j));
+    EXPECT_EQ(xs, expected);
+    std::vector<QString> texts;
+    for (const RecordedText &t : device.engine().texts)
+        if (t.text != QLatin1String("Age in months"))
+            texts.push_back(t.text);
+    EXPECT_EQ(texts, Padded(Range(3, 21, 1)));
+    const auto caption = TextsNamed(device.engine(), QStringLiteral("Age in months"));
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_NEAR(caption[0].baseline.x() + caption[0].width / 2, units.At(37), 1.0);
+    CQWFont font;
+    tile.GetMMLabelFont(r, font, 1, 2.0, 1);
+    EXPECT_EQ(font.height, 12);
+    EXPECT_EQ(font.escapement, 900);
+    tile.GetMMLabelFont(CQWRect(0, 0, 100, 900), font, 0, 1.0, 0);
+    EXPECT_EQ(font.height, 10);
+    EXPECT_EQ(font.weight, 400);
+}
+
+TEST(WHOMotorMilestoneTile, DrawsTheBodyWithoutATitleAndKeepsTheAges)
+{
+    std::unique_ptr<CGrowthChartObj> made = CreateWHODrawingObj(27);
+    ASSERT_NE(dynamic_cast<CWHOMMDrawingObj *>(made.get()), nullptr);
+    CWHOMMDrawingObj tile;
+    const float ages[6] = {6.5f, 8, 9.5f, 10, 11.5f, 12.5f};
+    for (int i = 0; i < 6; ++i)
+        tile.SetMatorMilestone(i, ages[i]);
+    tile.SetMatorMilestone(6, 20); // not a milestone
+    RecordingDevice device(800, 500);
+    QPainter painter(&device);
+    CQWDraw dc(painter);
+    tile.DrawGrowthChart(dc, CQWRect(0, 0, 800, 500));
+    EXPECT_EQ(dc.GetTextColor(), tile.GetLineColor());
+    painter.end();
+    EXPECT_EQ(TextsNamed(device.engine(), QStringLiteral("Walking alone")).size(), 1u);
+    EXPECT_EQ(TextsNamed(device.engine(), QStringLiteral("Age in months")).size(), 1u);
+    EXPECT_TRUE(TextsNamed(device.engine(), QStringLiteral("Windows of achievement for \nsix gross motor milestones Reference")).empty());
+    EXPECT_TRUE(TextsNamed(device.engine(), QStringLiteral("WHO Child Growth Standards")).empty());
+    const CQWRect plot = tile.GetDrawingRect(CQWRect(0, 0, 800, 500));
+    for (const RecordedText &t : device.engine().texts)
+        EXPECT_GE(t.baseline.y(), plot.top) << t.text.toStdString();
+    tile.RemoveAllCommData();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tile.GetMatorMilestone(i), -1.0f);
+
+    // the gallery's milestone tile
+    for (int i = 0; i < 6; ++i)
+        tile.SetMatorMilestone(i, ages[i]);
+    QImage image(800, 500, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        CQWDraw d(p);
+        tile.DrawGrowthChart(d, CQWRect(0, 0, 800, 500));
+    }
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(NG_GALLERY_DIR)));
+    EXPECT_TRUE(image.save(QStringLiteral(NG_GALLERY_DIR "who_tile_motor_milestones.png")));
 }
 
 } // namespace

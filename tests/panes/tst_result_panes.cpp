@@ -5,20 +5,26 @@
 // following the standard.
 #include "GeneralCalculateObj.h"
 #include "GrowthChartObj.h"
+#include "panes/BPTile.h"
 #include "panes/CDCDataDlg.h"
 #include "panes/CDCDataHCDlg.h"
 #include "panes/ChartWrapper.h"
+#include "panes/MMDataDlg.h"
 #include "panes/SpecialDataDlg.h"
 #include "panes/SpecialDataDlgII.h"
 #include "panes/WBDataDlg.h"
 #include "panes/WHODataDlg.h"
 #include "panes/WHODataDlgII.h"
 #include "panes/WHODataHCDlg.h"
+#include "panes/WaistTile.h"
 #include "records/EntryItemData.h"
+#include "records/HybridDatabase.h"
+#include "records/RecordsSchema.h"
 #include "records/PersonItemData.h"
 #include "shell/SharedRoutines.h"
 #include "shell/ZovTableListCtrl.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <deque>
@@ -279,6 +285,46 @@ private slots:
         QCOMPARE(halves[1], CQWRect(406, 0, 812, 1138));
     }
 
+    // The waist tile's mode follows the current entry (child to 6570 days), its lines the
+    // person's race group; the blood-pressure tiles' range likewise.
+    void waistAndPressureTilesByAge_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("child");
+        QTest::newRow("6570: child") << 6570 << 1;
+        QTest::newRow("6571: adult") << 6571 << 0;
+    }
+    void waistAndPressureTilesByAge()
+    {
+        QFETCH(int, days);
+        QFETCH(int, child);
+        Person person(0, {3000, days});
+        Pane<CCDCDataHCDlg> cdc;
+        cdc.pane.LoadPerson(&person.person, 0, 0);
+        auto *waist = dynamic_cast<CWaistChartDrawingObj *>(cdc.pane.GetChart(0)->Tile());
+        QVERIFY(waist);
+        QCOMPARE(waist->GetChildMode(), child);
+        QCOMPARE(waist->GetRaceGroup(), 3); // Hispanic
+        QCOMPARE(waist->GetGender(), 0);
+        QCOMPARE(waist->GetDataCount(), 2);
+
+        Pane<CSpecialDataDlgII> special(5);
+        special.pane.LoadPerson(&person.person, 0, 0);
+        waist = dynamic_cast<CWaistChartDrawingObj *>(special.pane.WaistHolder()->Tile());
+        QVERIFY(waist);
+        QCOMPARE(waist->GetChildMode(), child);
+
+        Pane<CWBDataDlg> bp;
+        bp.pane.LoadPerson(&person.person, 0, 0);
+        for (int slot = 0; slot < 2; ++slot) {
+            auto *tile = dynamic_cast<CBPDrawingObj *>(bp.pane.GetChart(slot)->Tile());
+            QVERIFY(tile);
+            QCOMPARE(tile->GetChildFlag(), child);
+            QCOMPARE(tile->GetSystolicFlag(), slot == 0 ? 1 : 0);
+            QCOMPARE(tile->GetDataCount(), 2); // every entry, whatever the range
+        }
+    }
+
     // ---------------------------------------------------------------- cells
 
     void growthCells()
@@ -437,8 +483,12 @@ private slots:
         QCOMPARE(p.Cell(0, 3), percentileCell);
         QCOMPARE(p.Cell(0, 4), QStringLiteral("70"));
         QCOMPARE(p.Cell(0, 5), QStringLiteral("75%"));
-        QCOMPARE(CWBDataDlg::PlottedPercentile(present, percentile),
-                 present && percentile > 0.5 ? percentile : -1.0);
+        // the tile gets the pressure and the percentile it labels (0.6 is labelled, 0.5 is none)
+        const _TAGQWCommentdata *point = p.pane.GetChart(0)->Tile()->GetData(0);
+        QVERIFY(point);
+        QCOMPARE(point->dHeight, float(systolic));
+        QCOMPARE(double(point->dWeight), present && percentile > 0.5 ? double(float(percentile)) : -1.0);
+        QCOMPARE(p.pane.GetChart(1)->Tile()->GetData(0)->dHeight, 70.0f);
     }
 
     // The special-condition pane's BMI columns follow the standard in force: none can be left
@@ -474,6 +524,65 @@ private slots:
         // a pane made under Down syndrome starts without them
         Pane<CSpecialDataDlg> down(4);
         QCOMPARE(down.pane.GetTable()->m_nColumnCount, 8);
+    }
+
+    // The milestone pane reads the person's first motor_milestones row, whichever entry is
+    // selected; a closed database or a failing query leaves the ages cleared.
+    void milestonesFromTheDatabase()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records.db"));
+        QString error;
+        QVERIFY2(CreateDatabaseFile(path, SchemaScriptPath(QStringLiteral(NG_TEST_PROGRAM_DIR)), &error),
+                 qPrintable(error));
+        CHybridDatabase db;
+        db.m_bUseDao = 1;
+        QVERIFY(db.Open(path));
+        const QString insert = QStringLiteral("insert into motor_milestones (personid, Sitting_without_support, "
+                                              "Standing_with_assistance, Hands_knees_crawling, "
+                                              "Walking_with_assistance, Standing_alone, Walking_alone) values "
+                                              "(?, ?, ?, ?, ?, ?, ?)");
+        db.ExecuteSQL(insert, {7, 6.5, 8.0, 9.25, 10.0, -1.0, 12.75});
+        db.ExecuteSQL(insert, {7, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}); // a second row is never read
+        db.ExecuteSQL(insert, {8, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0});
+
+        Pane<CMMDataDlg> p;
+        QCOMPARE(p.pane.GetTable()->GetHeaderColumnCount(), 0);
+        p.pane.SetDatabase(&db);
+        Person person(1, {200, 400});
+        p.pane.LoadPerson(&person.person, 0, 0);
+        const float expected[6] = {6.5f, 8, 9.25f, 10, -1, 12.75f};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(p.pane.Tile().GetMatorMilestone(i), expected[i]);
+        person.SetCurrent(0);
+        person.SetGender(0);
+        p.pane.LoadPerson(&person.person, 0, 0);
+        QCOMPARE(p.pane.Tile().GetMatorMilestone(2), 9.25f);
+        QCOMPARE(p.pane.RowCount(), 0);
+        QCOMPARE(p.pane.GetGenderColor(), CGenericDataDlg::kMaleRuleColor);
+
+        // a person without a row: all six cleared
+        Person other(1, {300});
+        other.person.m_id = 9;
+        p.pane.LoadPerson(&other.person, 0, 0);
+        QCOMPARE(p.pane.Tile().GetMatorMilestone(0), -1.0f);
+
+        // a failing query clears them too, and nothing escapes
+        p.pane.LoadPerson(&person.person, 0, 0);
+        db.ExecuteSQL(QStringLiteral("drop table motor_milestones"));
+        p.pane.LoadPerson(&person.person, 0, 0);
+        QCOMPARE(p.pane.Tile().GetMatorMilestone(0), -1.0f);
+
+        // no database: cleared and nothing read
+        p.pane.SetDatabase(nullptr);
+        p.pane.LoadPerson(&person.person, 0, 0);
+        QCOMPARE(p.pane.Tile().GetMatorMilestone(5), -1.0f);
+
+        // the tile over the whole pane and the whole page; in List View the table only
+        QCOMPARE(p.pane.ScreenLayout(CQWRect(0, 0, 500, 300)), std::vector<CQWRect>{CQWRect(0, 0, 500, 300)});
+        QCOMPARE(p.pane.PrintLayout(CQWRect(0, 0, 812, 1138)), std::vector<CQWRect>{CQWRect(0, 0, 812, 1138)});
+        p.pane.ShowTable(1);
+        QCOMPARE(p.pane.IsTableShown(), 1);
     }
 
     // Without a person or a current entry nothing changes.
