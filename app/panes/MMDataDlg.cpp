@@ -7,6 +7,7 @@
 
 void CMMDataDlg::OnInitDialog()
 {
+    m_list->m_nColumnCount = 0;
     m_tile.SetDataPath(DataPath());
     m_tile.LoadStandarCurveData();
 }

@@ -24,6 +24,8 @@
 #include "shell/SharedRoutines.h"
 #include "shell/ZovTableListCtrl.h"
 
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -583,6 +585,37 @@ private slots:
         QCOMPARE(p.pane.PrintLayout(CQWRect(0, 0, 812, 1138)), std::vector<CQWRect>{CQWRect(0, 0, 812, 1138)});
         p.pane.ShowTable(1);
         QCOMPARE(p.pane.IsTableShown(), 1);
+    }
+
+    // Printing draws the charts into the page's quarters (the special-condition head pane into
+    // its halves); the BMP is the pane as shown.
+    void printedAndSavedThroughTheFrame()
+    {
+        QTemporaryDir dir;
+        Person person(1, {300, 500});
+        Pane<CWHODataDlg> who(2);
+        who.pane.LoadPerson(&person.person, 0, 0);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("who.pdf")));
+        QVERIFY(who.pane.PrintOnPrinter(printer));
+        QCOMPARE(who.pane.GetChart(0)->Chart()->GetDrawingRect(), CQWRect(0, 0, 406, 569));
+        QCOMPARE(who.pane.GetChart(1)->Chart()->GetDrawingRect(), CQWRect(406, 0, 812, 569));
+        QCOMPARE(who.pane.GetChart(2)->Chart()->GetDrawingRect(), CQWRect(0, 569, 406, 1138));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("who.pdf"))).size() > 0);
+
+        Pane<CSpecialDataDlgII> special(4);
+        special.pane.LoadPerson(&person.person, 0, 0);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("special.pdf")));
+        QVERIFY(special.pane.PrintOnPrinter(printer));
+        QCOMPARE(special.pane.WaistHolder()->Tile()->GetDrawingRect(), CQWRect(0, 0, 406, 1138));
+        QCOMPARE(special.pane.HeadChart()->GetDrawingRect(), CQWRect(406, 0, 812, 1138));
+
+        special.pane.resize(600, 300);
+        const QString bmp = dir.filePath(QStringLiteral("special.bmp"));
+        special.pane.SaveBitmap(bmp);
+        QVERIFY(QFileInfo(bmp).size() > 600 * 300);
+        QCOMPARE(special.pane.HeadChart()->GetDrawingRect(), CQWRect(300, 0, 600, 300));
     }
 
     // Without a person or a current entry nothing changes.
