@@ -14,6 +14,7 @@
 #include "shell/ZovTableListCtrl.h"
 
 #include <QComboBox>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +45,7 @@ struct Person
         old.m_weight = 28.0;
         AddEntrySortedByAge(&person, &old);
         AddEntrySortedByAge(&person, &young);
+        person.m_currentEntry = &young; // as the record list sets it on selection
     }
 };
 } // namespace
@@ -105,8 +107,11 @@ private slots:
         CRecordingMessageSink sink;
         CMMDataDlg milestones;
         milestones.SetMessageSink(&sink);
-        milestones.PrintCharts();
-        QCOMPARE(sink.Texts().size(), 1);
+        int asked = 0;
+        milestones.m_askPrinter = [&](QPrinter &) { return ++asked, false; };
+        milestones.PrintCharts(); // cancelled: nothing printed, nothing said
+        QCOMPARE(asked, 1);
+        QVERIFY(sink.Texts().isEmpty());
     }
 
     void graphPaneStandards()

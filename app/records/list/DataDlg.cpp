@@ -87,6 +87,11 @@ bool CDataDlg::Create(QWidget *parent)
         m_tabs->AddTab(QLatin1String(caption));
     m_tabs->SetCurSel(0);
 
+    // The panes' charts take their calculators and data folder from the global calculator,
+    // some of them already while the panes are created.
+    for (auto p : {CDataDlgState::CDC, CDataDlgState::WHO, CDataDlgState::WHOII, CDataDlgState::MM, CDataDlgState::WB,
+                   CDataDlgState::CDCHC, CDataDlgState::WHOHC, CDataDlgState::Special, CDataDlgState::SpecialII})
+        Pane(p)->SetCalculator(&m_calculator);
     for (CGenericDataDlg *pane : {static_cast<CGenericDataDlg *>(&m_cdc), static_cast<CGenericDataDlg *>(&m_cdcHC),
                                   static_cast<CGenericDataDlg *>(&m_special),
                                   static_cast<CGenericDataDlg *>(&m_specialII)})

@@ -7,6 +7,8 @@
 #include "records/VxTreeListCtrl.h"
 #include "records/FilterDlg.h"
 #include "entry/RiskAnalysisDlg.h"
+#include "exchange/ConverterDlg.h"
+#include "exchange/ImportExcDlg.h"
 #include "shell/frame/GettingStarted.h"
 #include "entry/InputWnd.h"
 #include "shell/frame/InputWndLink.h"
@@ -617,14 +619,21 @@ void CNovaGaugeView::OnExport()
 
 void CNovaGaugeView::OnImport()
 {
-    const QString path =
-        AskOpenFile(QStringLiteral("Excel Workbooks (*.xls);;All Files (*.*)"), QStringLiteral("xls"));
+    const QString path = AskOpenFile(CImportExcDlg::WorkbookFilter(), QStringLiteral("xls"));
     if (path.isEmpty())
         return;
-    // Only a lower-case "xls" opens the import.
-    if (QFileInfo(path).suffix() != QLatin1String("xls"))
+    // Only workbooks open the import, whatever the case of their extension.
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) != 0
+        && suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
         return;
-    NotYetAvailable(QStringLiteral("Import from Excel"));
+    CImportExcDlg dialog(m_app.m_database, m_app.Sink(), window());
+    dialog.State().m_strPath = path;
+    if (m_runImportDialog)
+        m_runImportDialog(dialog);
+    else
+        dialog.exec();
+    // Whatever the dialog ended with, the list shows what the database holds now.
     OnRefresh();
 }
 
@@ -634,7 +643,9 @@ void CNovaGaugeView::OnConversion()
         m_app.Sink().MessageBox(QStringLiteral("Please connect to a database."), MB_OK);
         return;
     }
-    NotYetAvailable(QStringLiteral("Data conversion"));
+    CConverterDlg dialog(m_app.m_database, m_app.Sink(), window());
+    if (m_runConverter ? m_runConverter(dialog) : dialog.exec() == QDialog::Accepted)
+        OnRefresh();
 }
 
 void CNovaGaugeView::OnAnalyzer()

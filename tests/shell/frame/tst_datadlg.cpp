@@ -130,6 +130,9 @@ private slots:
         auto *person = static_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(tree->topLevelItem(0)));
         QCOMPARE(person->m_currentEntry, m_view->lastEntry);
         QCOMPARE(m_pane->CurrentPane()->GetTable()->GetItemCount(), 2);
+        // The panes' charts read the global calculator's folder and use its members.
+        QCOMPARE(m_pane->CurrentPane()->Calculator(), m_calculator.get());
+        QCOMPARE(m_pane->CurrentPane()->DataPath(), QStringLiteral(NG_TEST_DATA_DIR "standard/"));
         QVERIFY(m_sink.Texts().isEmpty());
     }
 
