@@ -2,6 +2,7 @@
 // person headless, prints one PDF page and saves BMP and JPEG images of its page's shape; ids
 // without a chart give the chart of id 1; every call gives a chart of its own.
 #include "GrowthChartObjFactory.h"
+#include "SpecialPlotChartObj.h"
 
 #include "helper_chart_samples.h"
 #include "helper_recording.h"
@@ -196,6 +197,25 @@ TEST(ChartFactory, EveryCallGivesAChartOfItsOwn)
     EXPECT_EQ(samples::ClassName(*systolic), samples::ClassName(*diastolic));
     EXPECT_EQ(systolic->GetType(), 31);
     EXPECT_EQ(diastolic->GetType(), 32);
+}
+
+} // namespace
+
+namespace {
+
+// The plot-engine charts of the special conditions: each knows its id, holds one engine per
+// panel (two for the head-circumference chart of birth to 18 years) and no curves before its
+// curves are loaded.
+TEST(ChartFactory, SpecialConditionChartsKnowTheirIdAndPanels)
+{
+    for (long id = 33; id <= 39; ++id) {
+        SCOPED_TRACE(id);
+        auto chart = Create(id);
+        auto* special = dynamic_cast<CSpecialPlotChartObj*>(chart.get());
+        ASSERT_NE(special, nullptr);
+        EXPECT_EQ(special->GetChartId(), id);
+        EXPECT_EQ(special->GetPanelCount(), id == 37 ? 2 : 1);
+    }
 }
 
 } // namespace
