@@ -71,6 +71,8 @@ void CNovaGaugeView::OnInitialUpdate()
     m_graph.SetMessageSink(&m_app.Sink());
     m_graph.Create(this);
     m_plot.SetMessageSink(&m_app.Sink());
+    m_plot.SetPercentileFromZ([this](double z) { return m_app.m_calculator.GetPercentileFromZ(z); });
+    m_plot.SetProgramFolder(m_app.m_strAppFolder);
     m_plot.Create(this);
     m_dataDlg.Create(this);
 
