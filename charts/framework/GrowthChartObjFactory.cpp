@@ -4,6 +4,7 @@
 #include "AchonChartHCFA0TO18Obj.h"
 #include "AchonChartHFA0TO18Obj.h"
 #include "AchonChartWFA0TO16Obj.h"
+#include "BPGrowthChartObj.h"
 #include "DSChart0TO36HCAObj.h"
 #include "DSChart0TO36SAWAObj.h"
 #include "DSChart2TO18SAWAObj.h"
@@ -13,16 +14,27 @@
 #include "GrowthChartB36MHAWLObj.h"
 #include "GrowthChartB36MLAWAObj.h"
 #include "WHOGrowthChartATOAObj.h"
+#include "WHOGrowthChartBTOA519Obj.h"
 #include "WHOGrowthChartBTOAObj.h"
+#include "WHOGrowthChartHCTOA013Obj.h"
+#include "WHOGrowthChartHCTOA02Obj.h"
 #include "WHOGrowthChartHCTOAObj.h"
+#include "WHOGrowthChartHTOA013Obj.h"
+#include "WHOGrowthChartHTOA02Obj.h"
+#include "WHOGrowthChartHTOA06Obj.h"
+#include "WHOGrowthChartHTOA519Obj.h"
 #include "WHOGrowthChartHTOAObj.h"
+#include "WHOGrowthChartMMObj.h"
 #include "WHOGrowthChartSSTOAObj.h"
 #include "WHOGrowthChartTSTOAObj.h"
+#include "WHOGrowthChartWTOA013Obj.h"
+#include "WHOGrowthChartWTOA02Obj.h"
+#include "WHOGrowthChartWTOA06Obj.h"
+#include "WHOGrowthChartWTOA510Obj.h"
 #include "WHOGrowthChartWTOAObj.h"
 #include "WHOGrowthChartWTOHObj.h"
 #include "WHOGrowthChartWTOLObj.h"
 
-#include <iterator>
 #include <new>
 
 namespace {
@@ -35,7 +47,16 @@ CGrowthChartObj* Make()
     return new Chart;
 }
 
-// One row per chart id, in id order: the id is the row's place, so a lookup is an index.
+// The blood-pressure chart learns from its id which pressure it shows.
+template <int Id>
+CGrowthChartObj* MakeBloodPressure()
+{
+    auto* chart = new CBPGrowthChartObj;
+    chart->SetType(Id);
+    return chart;
+}
+
+// One row per chart id, in id order, so that a lookup is an index.
 struct ChartRow
 {
     long id;
@@ -57,6 +78,20 @@ constexpr ChartRow kCharts[] = {
     {12, Make<CWHOGrowthChartWTOHObj>},
     {13, Make<CWHOGrowthChartSSTOAObj>},
     {14, Make<CWHOGrowthChartTSTOAObj>},
+    {15, Make<CWHOGrowthChartMMObj>},
+    {16, Make<CWHOGrowthChartWTOA510Obj>},
+    {17, Make<CWHOGrowthChartHTOA519Obj>},
+    {18, Make<CWHOGrowthChartBTOA519Obj>},
+    {23, Make<CWHOGrowthChartWTOA013Obj>},
+    {24, Make<CWHOGrowthChartWTOA06Obj>},
+    {25, Make<CWHOGrowthChartWTOA02Obj>},
+    {26, Make<CWHOGrowthChartHTOA013Obj>},
+    {27, Make<CWHOGrowthChartHTOA06Obj>},
+    {28, Make<CWHOGrowthChartHTOA02Obj>},
+    {29, Make<CWHOGrowthChartHCTOA013Obj>},
+    {30, Make<CWHOGrowthChartHCTOA02Obj>},
+    {31, MakeBloodPressure<31>},
+    {32, MakeBloodPressure<32>},
     {33, Make<CDSChart0TO36SAWAObj>},
     {34, Make<CDSChart2TO18SAWAObj>},
     {35, Make<CDSChart0TO36HCAObj>},
@@ -66,11 +101,22 @@ constexpr ChartRow kCharts[] = {
     {39, Make<CAchonChartWFA0TO16Obj>},
 };
 
+constexpr bool HoldsEveryIdInOrder()
+{
+    long expected = 1;
+    for (const ChartRow& row : kCharts)
+        if (row.id != expected++)
+            return false;
+    return expected == CGrowthChartObjFactory::LastChartId + 1;
+}
+// static_assert(HoldsEveryIdInOrder(), "one row per chart id 1 to LastChartId, in order");
+
 } // namespace
 
 CGrowthChartObj* CGrowthChartObjFactory::CreateCGrowthChartObj(long id)
 {
-    Maker make = kCharts[0].make; // any id without a chart of its own
+    // any id without a chart of its own gets the chart of id 1
+    Maker make = kCharts[0].make;
     for (const ChartRow& row : kCharts)
         if (row.id == id)
             make = row.make;

@@ -1,6 +1,7 @@
 // The chart factory: every chart id gives its class with the base defaults, draws a sample
 // person headless, prints one PDF page and saves BMP and JPEG images of its page's shape; ids
 // without a chart give the chart of id 1; every call gives a chart of its own.
+#include "BPGrowthChartObj.h"
 #include "GrowthChartObjFactory.h"
 #include "SpecialPlotChartObj.h"
 
@@ -197,6 +198,8 @@ TEST(ChartFactory, EveryCallGivesAChartOfItsOwn)
     EXPECT_EQ(samples::ClassName(*systolic), samples::ClassName(*diastolic));
     EXPECT_EQ(systolic->GetType(), 31);
     EXPECT_EQ(diastolic->GetType(), 32);
+    EXPECT_EQ(dynamic_cast<CBPGrowthChartObj&>(*systolic).GetBPType(), 1);
+    EXPECT_EQ(dynamic_cast<CBPGrowthChartObj&>(*diastolic).GetBPType(), 0);
 }
 
 } // namespace
