@@ -8,9 +8,13 @@
 #include "DSChart0TO36HCAObj.h"
 #include "DSChart0TO36SAWAObj.h"
 #include "DSChart2TO18SAWAObj.h"
+#include "GrowthChart2TO19BMICandaObj.h"
+#include "GrowthChart2TO19HAWACandaObj.h"
 #include "GrowthChart2TO20BMIObj.h"
 #include "GrowthChart2TO20SAWAObj.h"
 #include "GrowthChart2TO5WSObj.h"
+#include "GrowthChartB24MHAWLCandaObj.h"
+#include "GrowthChartB24MLAWACandaObj.h"
 #include "GrowthChartB36MHAWLObj.h"
 #include "GrowthChartB36MLAWAObj.h"
 #include "WHOGrowthChartATOAObj.h"
@@ -82,6 +86,10 @@ constexpr ChartRow kCharts[] = {
     {16, Make<CWHOGrowthChartWTOA510Obj>},
     {17, Make<CWHOGrowthChartHTOA519Obj>},
     {18, Make<CWHOGrowthChartBTOA519Obj>},
+    {19, Make<CGrowthChart2TO19BMICandaObj>},
+    {20, Make<CGrowthChartB24MLAWACandaObj>},
+    {21, Make<CGrowthChartB24MHAWLCandaObj>},
+    {22, Make<CGrowthChart2TO19HAWACandaObj>},
     {23, Make<CWHOGrowthChartWTOA013Obj>},
     {24, Make<CWHOGrowthChartWTOA06Obj>},
     {25, Make<CWHOGrowthChartWTOA02Obj>},
@@ -109,17 +117,14 @@ constexpr bool HoldsEveryIdInOrder()
             return false;
     return expected == CGrowthChartObjFactory::LastChartId + 1;
 }
-// static_assert(HoldsEveryIdInOrder(), "one row per chart id 1 to LastChartId, in order");
+static_assert(HoldsEveryIdInOrder(), "one row per chart id 1 to LastChartId, in order");
 
 } // namespace
 
 CGrowthChartObj* CGrowthChartObjFactory::CreateCGrowthChartObj(long id)
 {
     // any id without a chart of its own gets the chart of id 1
-    Maker make = kCharts[0].make;
-    for (const ChartRow& row : kCharts)
-        if (row.id == id)
-            make = row.make;
+    const Maker make = id >= 1 && id <= LastChartId ? kCharts[id - 1].make : kCharts[0].make;
     try {
         return make();
     } catch (const std::bad_alloc&) {

@@ -2,6 +2,9 @@
 // person headless, prints one PDF page and saves BMP and JPEG images of its page's shape; ids
 // without a chart give the chart of id 1; every call gives a chart of its own.
 #include "BPGrowthChartObj.h"
+#include "GrowthChart2TO19BMICandaObj.h"
+#include "GrowthChartB24MHAWLCandaObj.h"
+#include "GrowthChartB24MLAWACandaObj.h"
 #include "GrowthChartObjFactory.h"
 #include "SpecialPlotChartObj.h"
 
@@ -206,12 +209,42 @@ TEST(ChartFactory, EveryCallGivesAChartOfItsOwn)
 
 namespace {
 
-// The plot-engine charts of the special conditions: each knows its id, holds one engine per
-// panel (two for the head-circumference chart of birth to 18 years) and no curves before its
-// curves are loaded.
-TEST(ChartFactory, SpecialConditionChartsKnowTheirIdAndPanels)
+// The Canada table charts come with empty curve lists (and chart 21 with empty panels until it
+// is first drawn); loading the curves fills them.
+TEST(ChartFactory, CanadaTableChartsStartWithEmptyCurveLists)
 {
-    for (long id = 33; id <= 39; ++id) {
+    auto bmi = Create(19);
+    auto& chart19 = dynamic_cast<CGrowthChart2TO19BMICandaObj&>(*bmi);
+    EXPECT_EQ(chart19.CurveRows().GetSize(), 0);
+
+    auto lawa = Create(20);
+    auto& chart20 = dynamic_cast<CGrowthChartB24MLAWACandaObj&>(*lawa);
+    EXPECT_EQ(chart20.WeightRows().GetSize(), 0);
+    EXPECT_EQ(chart20.LengthRows().GetSize(), 0);
+
+    auto hawl = Create(21);
+    auto& chart21 = dynamic_cast<CGrowthChartB24MHAWLCandaObj&>(*hawl);
+    EXPECT_EQ(chart21.WeightRows().GetSize(), 0);
+    EXPECT_EQ(chart21.LengthRows().GetSize(), 0);
+    EXPECT_TRUE(chart21.GetWflPanel().IsEmpty());
+    EXPECT_TRUE(chart21.GetHcPanel().IsEmpty());
+
+    samples::Calculators calcs;
+    for (CGrowthChartObj* chart : {bmi.get(), lawa.get(), hawl.get()})
+        samples::Prepare(*chart, 2, calcs);
+    EXPECT_GT(chart19.CurveRows().GetSize(), 0);
+    EXPECT_GT(chart20.WeightRows().GetSize(), 0);
+    EXPECT_GT(chart20.LengthRows().GetSize(), 0);
+    EXPECT_GT(chart21.WeightRows().GetSize(), 0);
+    EXPECT_GT(chart21.LengthRows().GetSize(), 0);
+}
+
+// The plot-engine charts (Canada's 2-to-19-year chart and the special conditions' charts):
+// each knows its id and holds one engine per panel (two for the head-circumference chart of
+// birth to 18 years).
+TEST(ChartFactory, PlotEngineChartsKnowTheirIdAndPanels)
+{
+    for (long id : {22L, 33L, 34L, 35L, 36L, 37L, 38L, 39L}) {
         SCOPED_TRACE(id);
         auto chart = Create(id);
         auto* special = dynamic_cast<CSpecialPlotChartObj*>(chart.get());

@@ -114,6 +114,8 @@ TEST(FactoryGallery, EveryIdForABoyAndAGirlWithAnIndex)
         for (const auto& [sex, who] : {std::pair{1L, "boy"}, std::pair{2L, "girl"}}) {
             auto page = MakeChart(id, sex, calcs, CHART_STYLE_PAGE);
             row.className = samples::ClassName(*page);
+            if (page->GetType() != 0)
+                row.className += QStringLiteral(", type %1").arg(page->GetType());
             const QImage image = PageImage(*page);
             ASSERT_FALSE(image.isNull());
             const QString file = stem + QLatin1String(who) + QStringLiteral(".png");
