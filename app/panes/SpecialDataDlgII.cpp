@@ -1,9 +1,9 @@
 #include "panes/SpecialDataDlgII.h"
 
-#include "AchonChartHCFA0TO18Obj.h"
 #include "ChartStyle.h"
-#include "DSChart0TO36HCAObj.h"
 #include "GeneralCalculateObj.h"
+#include "GrowthChartObj.h"
+#include "GrowthChartObjFactory.h"
 #include "panes/CDCDataHCDlg.h"
 #include "panes/ChartWrapper.h"
 #include "panes/PaneCells.h"
@@ -11,21 +11,6 @@
 #include "records/EntryItemData.h"
 #include "records/PersonItemData.h"
 #include "shell/SharedRoutines.h"
-
-#include <new>
-
-namespace {
-std::unique_ptr<CGrowthChartObj> MakeHeadChart(int id)
-{
-    try {
-        if (id == 35)
-            return std::make_unique<CDSChart0TO36HCAObj>();
-        return std::make_unique<CAchonChartHCFA0TO18Obj>();
-    } catch (const std::bad_alloc &) {
-        return nullptr;
-    }
-}
-} // namespace
 
 int CSpecialDataDlgII::HeadChartIdFor(unsigned long chartType)
 {
@@ -83,7 +68,7 @@ void CSpecialDataDlgII::ChooseCharts(CPersonItemData &person, CEntryItemData &cu
     if (CGrowthChartObj *head = HeadChart(); head && (m_headId != wanted || head->GetGender() != gender))
         SetChart(1, nullptr);
     if (!HeadChart()) {
-        std::unique_ptr<CGrowthChartObj> chart = MakeHeadChart(wanted);
+        std::unique_ptr<CGrowthChartObj> chart(CGrowthChartObjFactory::CreateCGrowthChartObj(wanted));
         if (chart) {
             chart->SetChartStyle(CHART_STYLE_TILE);
             chart->SetDataPath(DataPath());

@@ -5,6 +5,7 @@
 // following the standard.
 #include "GeneralCalculateObj.h"
 #include "GrowthChartObj.h"
+#include "SpecialPlotChartObj.h"
 #include "panes/BPTile.h"
 #include "panes/CDCDataDlg.h"
 #include "panes/CDCDataHCDlg.h"
@@ -264,6 +265,7 @@ private slots:
         Person person(1, {300, 700});
         p.pane.LoadPerson(&person.person, 0, 0);
         QCOMPARE(p.pane.HeadChartId(), 35);
+        QCOMPARE(dynamic_cast<CSpecialPlotChartObj *>(p.pane.HeadChart())->GetChartId(), 35);
         CChartWrapper *waist = p.pane.WaistHolder();
         QVERIFY(waist);
         Mark(p.pane.HeadChart());
@@ -272,6 +274,7 @@ private slots:
         p.calculator.SetChartType(5);
         p.pane.LoadPerson(&person.person, 0, 0);
         QCOMPARE(p.pane.HeadChartId(), 37);
+        QCOMPARE(dynamic_cast<CSpecialPlotChartObj *>(p.pane.HeadChart())->GetChartId(), 37);
         QVERIFY(!IsMarked(p.pane.HeadChart()));
         QCOMPARE(p.pane.HeadChart()->GetChartStyle(), 8);
         QCOMPARE(p.pane.HeadChart()->GetDataCount(), 2L);
