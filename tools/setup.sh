@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation
   postgresql odbc-postgresql unixodbc unixodbc-dev
   libxlsxwriter-dev libfreexl-dev libzip-dev mdbtools mdbtools-dev
+  python3-xlwt
 )
 
 missing=()

@@ -19,6 +19,17 @@ enum class CWHOXAxis {
     BirthTo13Weeks,      // 95 day columns, a heavy line each week (DrawVertLabel13)
     ThreeMonthsTo5Years, // 60 month columns from 3 months: quarter years and year lines
     Size,                // a column per cm (CWHOSizeAxis) and the label strip
+    FiveToTenYears,      // 62 month columns from 60 months: 60 .. 120 and a strip of 2
+    FiveToNineteenYears, // 58 columns of 3 months from 60 months: 60 .. 228 and a strip of 2
+};
+
+// How the rows of a value axis are counted and which edges are theirs. The row lines stand
+// at the same pixels in every order: one row height apart from the top edge to the bottom.
+enum class CWHORowOrder {
+    StepFirst,  // row i's line is i + 1 rows below the top edge; the last row ends on the bottom edge
+    LineFirst,  // row i's line is i rows below the top edge (row 0 on it); the bottom edge is the
+                // frame's: no line or label of the axis
+    EdgeToEdge, // as LineFirst, with one more row, on the bottom edge, labelled like the others
 };
 
 // The value range of one sex and the row the axis caption stands on.
@@ -31,7 +42,7 @@ struct CWHOValueRange
 
 // The value axis: rows of rowStep from hi at the top edge down to lo at the bottom edge; every
 // row line (the top edge included) whose value is a whole multiple of labelEvery is labelled on
-// both sides with that value.
+// both sides with that value. The caption rows are counted in the axis's order.
 struct QWCHARTS_EXPORT CWHOValueAxis
 {
     CWHOValueRange boys;
@@ -39,13 +50,24 @@ struct QWCHARTS_EXPORT CWHOValueAxis
     double rowStep = 1;
     double labelEvery = 1;
     QString caption;
+    CWHORowOrder order = CWHORowOrder::StepFirst;
+    // Unlabelled row lines end a 25th of the plot width short of its right edge, where the
+    // curve labels stand.
+    bool shortUnlabelled = false;
+    // The label width that places the labels is measured on each of the first widthLabels
+    // labels; the last one measured is kept.
+    int widthLabels = 1;
 
     const CWHOValueRange& For(long sex) const { return sex == 1 ? boys : girls; }
     int Rows(long sex) const;
-    // The value of the line that ends row i (0 .. Rows - 1); i = -1 is the top edge.
+    // The value of the line that ends row i (0 .. Rows - 1) counted step-first; i = -1 is the
+    // top edge.
     double LineValue(long sex, int i) const;
-    // True with the label's number when the line of row i (or the top edge, -1) is labelled.
+    // True with the label's number when the line of row i (or the top edge, -1), counted
+    // step-first, is labelled.
     bool Label(long sex, int i, int& label) const;
+    // The step-first row of the caption.
+    int CaptionLine(long sex) const;
 };
 
 // A size axis: one column per cm from first over count cm, then the label strip; a heavy line
@@ -101,6 +123,8 @@ struct QWCHARTS_EXPORT CWHOChartDescription
     // The road's curve set and measure (their axis and list are the chart's one of each).
     CQWCurveSetDesc curves;
     CQWMeasureDesc points;
+    // The plot reaches lower by its own top band (plot top - page top).
+    bool tallPlot = false;
 
     // The road's description for one sex: value map, row grid, columns, curves and points.
     CQWChartDesc RoadFor(long sex) const;
@@ -110,3 +134,6 @@ struct QWCHARTS_EXPORT CWHOChartDescription
 // from .. to are joined, rows outside are passed over (so no curve runs past its axis); labels
 // one column right of each curve's last point, in the bold axis font.
 QWCHARTS_EXPORT CQWCurveSetDesc QWWHOFiveCurves(CWHORowLayout layout, double from, double to);
+// All seven curves of a file (0.1st to 99.9th), labelled with the plain numbers "0.1" .. "99.9",
+// joined and labelled as the five.
+QWCHARTS_EXPORT CQWCurveSetDesc QWWHOSevenCurves(CWHORowLayout layout, double from, double to);

@@ -26,8 +26,10 @@ public:
     // 1 when (x, y) lies on the marker of a point of the last drawing (full page or tile); no
     // calculator is needed.
     int IsADataPosition(int x, int y) override;
-    // The description's axis when it is the 3-months-to-5-years or a size axis; otherwise the
-    // birth-to-5-years axis of the WHO base.
+    // The base's plot, reaching lower by its top band when the description says so.
+    void GetRealGRect(CQWRect& plot, const CQWRect& page) const override;
+    // The description's axis when it is the 3-months-to-5-years, a 5-to-10 or 5-to-19-year
+    // month axis or a size axis; otherwise the birth-to-5-years axis of the WHO base.
     void DrawVertLabel(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page, const CQWRect& plot,
                        double& unit, double rowHeight) const override;
 
@@ -69,6 +71,9 @@ protected:
                             double& unit) const;
     void DrawSizeAxis(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page, const CQWRect& plot,
                       double& unit) const;
+    // The month axes from 60 months: a column a month to 122 months, or three months to 234.
+    void DrawSchoolAgeAxis(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page, const CQWRect& plot,
+                           double& unit) const;
 
 private:
     CWHOChartDescription m_desc;

@@ -10,30 +10,15 @@
 #include "WHOGrowthChartWTOHObj.h"
 #include "WHOGrowthChartWTOLObj.h"
 
+#include "WHODescriptionParts.h"
+
 namespace {
 
-constexpr double kDaysPerMonth = 30.4375;
+using qwwho::ByAge;
+using qwwho::Title;
+
 constexpr double kFiveYears = 1826.25; // days
 constexpr double kThreeMonths = 91;    // days
-
-QString Title(const char* measure, const char* sex, const char* span)
-{
-    return QString::fromLatin1(measure) + QLatin1Char(' ') + QString::fromLatin1(sex) + QLatin1Char('\n') +
-           QString::fromLatin1(span) + QStringLiteral(" (percentiles)");
-}
-
-// The person's points of a measure by age in days, taken from ageFrom to ageTo days.
-CQWMeasureDesc ByAge(CQWMeasureDesc::Value value, QWPercentile percentile, double ageFrom, double ageTo)
-{
-    CQWMeasureDesc m;
-    m.value = value;
-    m.percentile = percentile;
-    m.ageScale = kDaysPerMonth;
-    m.minAge = ageFrom;
-    m.maxAge = ageTo;
-    m.textScale = 1.2;
-    return m;
-}
 
 // A chart over ages from x0 to 5 years; the value axis and the measure are the caller's.
 CWHOChartDescription OverAge(const char* measure, const char* span, const char* stem, CWHORowLayout layout,
@@ -44,8 +29,7 @@ CWHOChartDescription OverAge(const char* measure, const char* span, const char* 
     d.girlsTitle = Title(measure, "GIRLS", span);
     d.valueAxis = std::move(axis);
     d.xRange = CWHOXRange{painter, x0, kFiveYears, strip, {}};
-    d.file = CWHOCurveFile{QString::fromLatin1(stem) + QStringLiteral("_boys_p_exp.txt"),
-                           QString::fromLatin1(stem) + QStringLiteral("_girls_p_exp.txt"), layout};
+    d.file = qwwho::CurveFile(stem, "p_exp.txt", layout);
     d.curves = QWWHOFiveCurves(layout, x0, kFiveYears);
     d.points = points;
     return d;
@@ -82,8 +66,7 @@ CWHOChartDescription WeightForSize(const char* measure, const char* span, const 
     const double x0 = size.first;
     const double x1 = size.first + size.count;
     d.xRange = CWHOXRange{CWHOXAxis::Size, x0, x1, strip, size};
-    d.file = CWHOCurveFile{QString::fromLatin1(stem) + QStringLiteral("_boys_p_exp.txt"),
-                           QString::fromLatin1(stem) + QStringLiteral("_girls_p_exp.txt"), CWHORowLayout::TenSlots};
+    d.file = qwwho::CurveFile(stem, "p_exp.txt", CWHORowLayout::TenSlots);
     d.curves = QWWHOFiveCurves(CWHORowLayout::TenSlots, x0, x1);
     d.points = ByAge(CQWMeasureDesc::Weight, QWPercentile::WHOWeightForHeight, ageFrom, ageTo);
     d.points.xIsStature = true;

@@ -16,12 +16,19 @@ double CWHOValueAxis::LineValue(long sex, int i) const
 
 bool CWHOValueAxis::Label(long sex, int i, int& label) const
 {
+    if (order == CWHORowOrder::LineFirst && i == Rows(sex) - 1)
+        return false;
     const double multiples = LineValue(sex, i) / labelEvery;
     const double whole = std::round(multiples);
     if (std::abs(multiples - whole) > 1e-6)
         return false;
     label = int(std::lround(whole * labelEvery));
     return true;
+}
+
+int CWHOValueAxis::CaptionLine(long sex) const
+{
+    return For(sex).captionRow - (order == CWHORowOrder::StepFirst ? 0 : 1);
 }
 
 int CWHOXRange::Columns() const
@@ -33,6 +40,8 @@ int CWHOXRange::Columns() const
     case CWHOXAxis::BirthTo13Weeks: return 95;
     case CWHOXAxis::ThreeMonthsTo5Years: return 60;
     case CWHOXAxis::Size: return int(std::lround(size.count + labelStrip));
+    case CWHOXAxis::FiveToTenYears: return 62;
+    case CWHOXAxis::FiveToNineteenYears: return 58;
     }
     return 1;
 }
@@ -86,5 +95,18 @@ CQWCurveSetDesc QWWHOFiveCurves(CWHORowLayout layout, double from, double to)
     c.labelShift = 1;
     c.labelScale = 1.0;
     c.labelBold = true;
+    return c;
+}
+
+CQWCurveSetDesc QWWHOSevenCurves(CWHORowLayout layout, double from, double to)
+{
+    CQWCurveSetDesc c = QWWHOFiveCurves(layout, from, to);
+    CWHOCurveFile file;
+    file.layout = layout;
+    c.percentiles.clear();
+    for (int column = 1; column <= 7; ++column)
+        c.percentiles.push_back(file.SlotOf(column));
+    c.labels = {QStringLiteral("0.1"), QStringLiteral("3"),  QStringLiteral("15"),  QStringLiteral("50"),
+                QStringLiteral("85"),  QStringLiteral("97"), QStringLiteral("99.9")};
     return c;
 }

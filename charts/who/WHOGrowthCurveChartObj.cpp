@@ -92,6 +92,13 @@ CQWRect CWHOGrowthCurveChartObj::DataRectOf(const CQWRect& plot, double unit) co
     return data;
 }
 
+void CWHOGrowthCurveChartObj::GetRealGRect(CQWRect& plot, const CQWRect& page) const
+{
+    CWHOGrowthChartObj::GetRealGRect(plot, page);
+    if (m_desc.tallPlot)
+        plot.bottom += plot.top - page.top;
+}
+
 void CWHOGrowthCurveChartObj::CompleteLayout(const CQWChartDesc&, CQWChartLayout& layout) const
 {
     layout.panels = {DataRectOf(layout.plot, layout.columnWidth)};
@@ -162,31 +169,48 @@ void CWHOGrowthCurveChartObj::DrawHoriLabel(CQWDraw& dc, const CQWChartStyle& st
     CQWChartLayout grid;
     grid.plot = plot;
     grid.rows = QWRowTicks(road.rows, plot.top, rowHeight);
+    const int rows = axis.Rows(m_sex);
+    for (CQWTick& t : grid.rows) {
+        int value = 0;
+        const int i = t.index - 1;
+        if (axis.order == CWHORowOrder::LineFirst && i == rows - 1)
+            t.kind = CQWTick::Edge;
+        else if (axis.shortUnlabelled && !axis.Label(m_sex, i, value))
+            t.kind = CQWTick::Short;
+    }
     // The frame and every row line are light: the road's grid in the light pen only.
     CQWChartStyle light = style;
     light.lineColor = style.lightLineColor;
     DrawRoadRows(dc, light, grid);
 
     CQWStateGuard guard(dc);
+    dc.SelectPen(CQWPen::SolidPen(style.lightLineColor));
+    const int shortEnd = plot.right - QWTrunc(plot.Width() / 25.0);
+    for (const CQWTick& t : grid.rows)
+        if (t.kind == CQWTick::Short)
+            dc.Line(QPoint(plot.left, t.position), QPoint(shortEnd, t.position));
     CQWFont font;
     GetBigLabelFont(page, font, 1, 1.0, 0, 10);
     dc.SelectFont(font);
     dc.SetTextColor(QW_WHITE);
     dc.SetBkMode(QW_TRANSPARENT);
-    int w = -1; // the width of the first label, kept for all
+    int w = -1;       // the label width that places all labels
+    int measured = 0; // labels measured so far
     const auto label = [&](int i, int y) {
         int value = 0;
         if (!axis.Label(m_sex, i, value))
             return;
         const QString text = QString::number(value);
-        if (w < 0)
+        if (measured < std::max(axis.widthLabels, 1)) {
             w = dc.GetTextExtent(text).width();
+            ++measured;
+        }
         const int cy = dc.GetTextExtent(text).height();
         dc.DrawText(text, CQWRect(plot.left - 2 * w, y - cy / 2, plot.left - w, y + cy / 2), QW_DT_NOCLIP);
         dc.DrawText(text, CQWRect(plot.right + w, y - cy / 2, plot.right + 2 * w, y + cy / 2), QW_DT_NOCLIP);
     };
     label(-1, plot.top);
-    const int captionRow = axis.For(m_sex).captionRow;
+    const int captionRow = axis.CaptionLine(m_sex);
     for (const CQWTick& t : grid.rows) {
         const int i = t.index - 1;
         const int y = t.position;
@@ -212,6 +236,10 @@ void CWHOGrowthCurveChartObj::DrawVertLabel(CQWDraw& dc, const CQWChartStyle& st
         break;
     case CWHOXAxis::Size:
         DrawSizeAxis(dc, style, page, plot, unit);
+        break;
+    case CWHOXAxis::FiveToTenYears:
+    case CWHOXAxis::FiveToNineteenYears:
+        DrawSchoolAgeAxis(dc, style, page, plot, unit);
         break;
     default:
         CWHOGrowthChartObj::DrawVertLabel(dc, style, page, plot, unit, rowHeight);
@@ -290,6 +318,55 @@ void CWHOGrowthCurveChartObj::DrawSizeAxis(CQWDraw& dc, const CQWChartStyle& sty
             if (m == size.captionAt) {
                 dc.SelectFont(c);
                 DrawAxisLabel(dc, page, plot, x, AxisRow::Caption, size.caption);
+            }
+        }
+    }
+    DrawSourceLine(dc, page);
+}
+
+void CWHOGrowthCurveChartObj::DrawSchoolAgeAxis(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page,
+                                                const CQWRect& plot, double& unit) const
+{
+    const bool monthly = m_desc.xRange.painter == CWHOXAxis::FiveToTenYears;
+    const int monthsPerColumn = monthly ? 1 : 3;
+    const int lines = monthly ? 62 : 56; // the last line: 122 months, or the year line of 19 years
+    const int yearEvery = 12 / monthsPerColumn;
+    const int captionAt = monthly ? 31 : 27;
+    {
+        CQWStateGuard guard(dc);
+        const CQWPen heavy = CQWPen::SolidPen(style.lineColor);
+        const CQWPen light = CQWPen::SolidPen(style.lightLineColor);
+        dc.SelectPen(heavy);
+        dc.SetBkMode(QW_TRANSPARENT);
+        dc.SetTextColor(QW_WHITE);
+        const CQWFont a = AxisFont(page, 1.0), b = AxisFont(page, 1.5), c = AxisFont(page, 2.0);
+        unit = plot.Width() / double(m_desc.xRange.Columns());
+        const CQWSteps columns(plot.left, unit, lines);
+        dc.SelectFont(b);
+        DrawLeftBandLabel(dc, page, plot, AxisRow::Second, QStringLiteral("Years"));
+        dc.SelectFont(a);
+        DrawLeftBandLabel(dc, page, plot, AxisRow::First, QStringLiteral("month"));
+        int year = 5;
+        int month = 3; // within the year: 3, 6, 9
+        for (int i = 0; i <= lines; ++i) {
+            const int x = columns.At(i);
+            if (i % yearEvery == 0) {
+                dc.SelectPen(heavy);
+                dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+                dc.SelectFont(b);
+                DrawAxisLabel(dc, page, plot, x, AxisRow::Second, QString::number(year++));
+            } else {
+                dc.SelectPen(light);
+                dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+                if (i * monthsPerColumn % 3 == 0) {
+                    dc.SelectFont(a);
+                    DrawAxisLabel(dc, page, plot, x, AxisRow::First, PaddedNumber(month));
+                    month = month == 9 ? 3 : month + 3;
+                }
+            }
+            if (i == captionAt) {
+                dc.SelectFont(c);
+                DrawAxisLabel(dc, page, plot, x, AxisRow::Caption, QStringLiteral("Age (completed months and years)"));
             }
         }
     }

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QPrinter>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,23 +140,28 @@ private slots:
     void plotPaneRecordsAndSettings()
     {
         CSettingsSandbox sandbox;
+        QTemporaryDir dir;
         WriteSettingDword(QLatin1String(SettingName::PLOTGBY), 5);
         Person p;
         {
             QWidget parent;
             CPlotWndFrm plot;
+            plot.PlotWindow().SetSettingsFolders(dir.path(), dir.path());
             QVERIFY(plot.Create(&parent));
-            QCOMPARE(plot.m_ySeries, 5u);
-            QCOMPARE(plot.m_xVariable, kDefaultPLOTGBX);
+            QCOMPARE(plot.CheckedMask(), 5u);
+            QCOMPARE(plot.SelectedXVariable(), 17); // kDefaultPLOTGBX
             plot.LoadPerson(&p.person);
             QCOMPARE(plot.RecordCount(), 2);
             QVERIFY(plot.PersonText().contains(QStringLiteral("Anna Smith")));
-            QVERIFY(plot.PersonText().contains(QStringLiteral("Female")));
-            plot.m_ySeries = 9;
+            QVERIFY(plot.PersonText().endsWith(QStringLiteral("F")));
+            plot.YList()->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+            plot.YList()->topLevelItem(3)->setCheckState(0, Qt::Checked);
         }
         quint32 value = 0;
         QVERIFY(ReadSettingDword(QLatin1String(SettingName::PLOTGBY), value));
         QCOMPARE(value, 9u);
+        QVERIFY(ReadSettingDword(QLatin1String(SettingName::PLOTGBX), value));
+        QCOMPARE(value, kDefaultPLOTGBX);
     }
 };
 

@@ -117,6 +117,82 @@ class AgainstWhoWorkbooks(unittest.TestCase):
                             self.assertAlmostEqual(value, float(ref[column]), delta=0.0011)
 
 
+# The files of the short-range infant charts and of the 5-to-19-year charts: file name pattern
+# -> (agency folder, LMS table, first key, last key). Each ends where its chart's axis ends.
+RANGED = {
+    "Wfa_{sex}_p_exp06.txt": ("who-anthro", "weianthro.txt", 0, 183),
+    "lhfa_{sex}_p_exp06.txt": ("who-anthro", "lenanthro.txt", 0, 183),
+    "Hcfa_{sex}_p_exp013.txt": ("who-anthro", "hcanthro.txt", 0, 91),
+    "Wfa_{sex}_p_exp02.txt": ("who-anthro", "weianthro.txt", 0, 730),
+    "lhfa_{sex}_p_exp02.txt": ("who-anthro", "lenanthro.txt", 0, 730),
+    "Hcfa_{sex}_p_exp02.txt": ("who-anthro", "hcanthro.txt", 0, 730),
+    "wfa_{sex}_p_5_10_exp.txt": ("who-anthroplus", "wfawho2007.txt", 60, 120),
+    "hfa_{sex}_p_5_19_exp.txt": ("who-anthroplus", "hfawho2007.txt", 60, 228),
+    "Bfa_{sex}_p_5_19_exp.txt": ("who-anthroplus", "bfawho2007.txt", 60, 228),
+}
+
+
+def ranged_lms(folder, table, sex):
+    return {float(r["age"]): (float(r["l"]), float(r["m"]), float(r["s"]))
+            for r in read_tsv_rows(SOURCE / folder / table) if int(r["sex"]) == sex}
+
+
+class RangedCurveFiles(unittest.TestCase):
+    def test_exact_names(self):
+        present = {p.name for p in DATA.iterdir()}
+        for pattern in RANGED:
+            for sex in ("boys", "girls"):
+                self.assertIn(pattern.format(sex=sex), present)
+        # Neighbours in another case or with the suffix elsewhere are not written.
+        for wrong in ("wfa_boys_p_exp06.txt", "Lhfa_girls_p_exp02.txt", "hcfa_boys_p_exp013.txt",
+                      "Hcfa_boys_p_exp13.txt", "Wfa_boys_p_5_10_exp.txt", "Hfa_girls_p_5_19_exp.txt",
+                      "bfa_boys_p_5_19_exp.txt", "Hcfa_boys_p_exp06.txt", "Wfa_boys_p_exp013.txt"):
+            self.assertNotIn(wrong, present)
+
+    def test_every_row_from_the_first_to_the_last_key(self):
+        for pattern, (folder, table, first, last) in RANGED.items():
+            for sex, name in ((1, "boys"), (2, "girls")):
+                with self.subTest(file=pattern.format(sex=name)):
+                    rows = written(pattern.format(sex=name))
+                    self.assertEqual([r[0] for r in rows], [float(k) for k in range(first, last + 1)])
+                    lms = ranged_lms(folder, table, sex)
+                    for row in rows:
+                        self.assertEqual(len(row), 8)
+                        l_value, m_value, s_value = lms[row[0]]
+                        for value, z in zip(row[1:], Z):
+                            self.assertAlmostEqual(value, expected(l_value, m_value, s_value, z), delta=6e-6)
+
+    def test_infant_files_are_the_first_lines_of_the_five_year_files(self):
+        for short, whole in (("Wfa_{sex}_p_exp06.txt", "Wfa_{sex}_p_exp.txt"),
+                             ("lhfa_{sex}_p_exp02.txt", "lhfa_{sex}_p_exp.txt"),
+                             ("Hcfa_{sex}_p_exp013.txt", "Hcfa_{sex}_p_exp.txt")):
+            for sex in ("boys", "girls"):
+                part = (DATA / short.format(sex=sex)).read_text(encoding="ascii")
+                full = (DATA / whole.format(sex=sex)).read_text(encoding="ascii")
+                self.assertTrue(full.startswith(part), short)
+                self.assertGreater(len(full), len(part))
+
+    def test_school_age_values_round_to_the_published_ones(self):
+        books = {"wfa_{sex}_p_5_10_exp.txt": "wfa", "hfa_{sex}_p_5_19_exp.txt": "hfa",
+                 "Bfa_{sex}_p_5_19_exp.txt": "bfa"}
+        columns = ("P01", "P3", "P15", "P50", "P85", "P97", "P999")
+        for pattern, prefix in books.items():
+            for sex in ("boys", "girls"):
+                with self.subTest(file=pattern.format(sex=sex)):
+                    book = read_xlsx_rows(SOURCE / "pedbp-who-expanded" / f"{prefix}-{sex}-5-19-percentiles.xlsx")
+                    published = {round(float(r["Month"])): r for r in book if r.get("Month")}
+                    rows = written(pattern.format(sex=sex))
+                    compared = 0
+                    for row in rows:
+                        ref = published.get(round(row[0]))
+                        if ref is None:
+                            continue  # the published tables start at 61 months
+                        compared += 1
+                        for value, column in zip(row[1:], columns):
+                            self.assertAlmostEqual(value, float(ref[column]), delta=0.0011)
+                    self.assertEqual(compared, len(rows) - 1)
+
+
 class Formula(unittest.TestCase):
     def test_z_of_the_percentiles(self):
         for p, z in zip(who_curves.PERCENTILES, Z):

@@ -1,7 +1,8 @@
 """The WHO percentile curve files of the standard folder ("Wfa_boys_p_exp.txt" and siblings).
 
 One line per row of the agency's LMS table, "x,P0.1,P3,P15,P50,P85,P97,P99.9": x is the
-table's own key (the age in days, or the length or height in cm by 0.1 cm) as the agency wrote
+table's own key (the age in days, the age in completed months of the 5-to-19-year reference,
+or the length or height in cm by 0.1 cm) as the agency wrote
 it, and each value is the measurement at the percentile's z, M (1 + L S z)^(1/L), or M exp(S z)
 when L is 0. No header line. A file holds only the rows its chart draws (the key range of its
 entry), so that no row lies beyond the chart's axis.
@@ -29,6 +30,7 @@ class CurveSource:
 
 
 ANTHRO = "who-anthro"
+ANTHROPLUS = "who-anthroplus"
 
 # file name pattern (exact case, as the charts open it) -> its source rows
 CURVE_FILES = {
@@ -44,6 +46,20 @@ CURVE_FILES = {
     # by 0.1 cm of length (45 to 110) or height (65 to 120)
     "Wfl_{sex}_p_exp.txt": CurveSource(ANTHRO, "wflanthro.txt", "length", 45, 110),
     "Wfh_{sex}_p_exp.txt": CurveSource(ANTHRO, "wfhanthro.txt", "height", 65, 120),
+    # the short-range infant charts, by day: to 6 months (day 183; the 13-week weight and
+    # length charts read these files up to day 91.5), to 13 weeks (day 91) and to 2 years
+    # (day 730, the last whole day before 24 months)
+    "Wfa_{sex}_p_exp06.txt": CurveSource(ANTHRO, "weianthro.txt", "age", 0, 183),
+    "lhfa_{sex}_p_exp06.txt": CurveSource(ANTHRO, "lenanthro.txt", "age", 0, 183),
+    "Hcfa_{sex}_p_exp013.txt": CurveSource(ANTHRO, "hcanthro.txt", "age", 0, 91),
+    "Wfa_{sex}_p_exp02.txt": CurveSource(ANTHRO, "weianthro.txt", "age", 0, 730),
+    "lhfa_{sex}_p_exp02.txt": CurveSource(ANTHRO, "lenanthro.txt", "age", 0, 730),
+    "Hcfa_{sex}_p_exp02.txt": CurveSource(ANTHRO, "hcanthro.txt", "age", 0, 730),
+    # the 5-to-19-year charts, by completed month: weight to 10 years (120), height and BMI
+    # to 19 years (228); the boundary rows the agency package adds beyond them are left out
+    "wfa_{sex}_p_5_10_exp.txt": CurveSource(ANTHROPLUS, "wfawho2007.txt", "age", 60, 120),
+    "hfa_{sex}_p_5_19_exp.txt": CurveSource(ANTHROPLUS, "hfawho2007.txt", "age", 60, 228),
+    "Bfa_{sex}_p_5_19_exp.txt": CurveSource(ANTHROPLUS, "bfawho2007.txt", "age", 60, 228),
 }
 
 

@@ -8,6 +8,7 @@
 #include "records/FilterDlg.h"
 #include "entry/RiskAnalysisDlg.h"
 #include "exchange/ConverterDlg.h"
+#include "exchange/ImportExcDlg.h"
 #include "shell/frame/GettingStarted.h"
 #include "entry/InputWnd.h"
 #include "shell/frame/InputWndLink.h"
@@ -73,6 +74,8 @@ void CNovaGaugeView::OnInitialUpdate()
     m_graph.SetDatabase(&m_app.m_database);
     m_graph.Create(this);
     m_plot.SetMessageSink(&m_app.Sink());
+    m_plot.SetPercentileFromZ([this](double z) { return m_app.m_calculator.GetPercentileFromZ(z); });
+    m_plot.SetProgramFolder(m_app.m_strAppFolder);
     m_plot.Create(this);
     m_dataDlg.Create(this);
 
@@ -621,14 +624,21 @@ void CNovaGaugeView::OnExport()
 
 void CNovaGaugeView::OnImport()
 {
-    const QString path =
-        AskOpenFile(QStringLiteral("Excel Workbooks (*.xls);;All Files (*.*)"), QStringLiteral("xls"));
+    const QString path = AskOpenFile(CImportExcDlg::WorkbookFilter(), QStringLiteral("xls"));
     if (path.isEmpty())
         return;
-    // Only a lower-case "xls" opens the import.
-    if (QFileInfo(path).suffix() != QLatin1String("xls"))
+    // Only workbooks open the import, whatever the case of their extension.
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) != 0
+        && suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
         return;
-    NotYetAvailable(QStringLiteral("Import from Excel"));
+    CImportExcDlg dialog(m_app.m_database, m_app.Sink(), window());
+    dialog.State().m_strPath = path;
+    if (m_runImportDialog)
+        m_runImportDialog(dialog);
+    else
+        dialog.exec();
+    // Whatever the dialog ended with, the list shows what the database holds now.
     OnRefresh();
 }
 

@@ -22,6 +22,7 @@ class CEntryPaneLink;
 class CConverterDlg;
 class CFilterDlg;
 class CGettingStarted;
+class CImportExcDlg;
 class CKpTaskbar;
 class CRiskAnalysisDlg;
 class CNovaGaugeApp;
@@ -84,6 +85,8 @@ public:
     std::function<bool(CFilterDlg &)> m_runFilterDialog;
     // Replaces running the risk analysis dialog (tests).
     std::function<void(CRiskAnalysisDlg &)> m_runAnalyzer;
+    // Replaces running the Excel import dialog (tests); it holds the chosen workbook.
+    std::function<void(CImportExcDlg &)> m_runImportDialog;
     // Replaces running the converter dialog (tests): true when it closed with OK.
     std::function<bool(CConverterDlg &)> m_runConverter;
 

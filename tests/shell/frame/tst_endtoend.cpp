@@ -265,6 +265,9 @@ private slots:
 
     void firstStartWithoutChoiceAsksAndStaysUnconnected()
     {
+        // The old sandbox goes first: ending after the new one began, it would restore the
+        // real data folder under the new one.
+        m_sandbox.reset();
         m_sandbox = std::make_unique<CSettingsSandbox>();
         Run run;
         QVERIFY(run.Start());

@@ -1,9 +1,10 @@
 // The main view's rules: which commands are enabled or ticked, where the splitter and the
 // panes go, and the analyzer's risk-factor mask; then the running view's tabs, Delete All
-// and the import's extension check on the fixture database.
+// and the import of a workbook into the fixture database.
 #include "tst_endtoend_fixture.h"
 
 #include "exchange/ConverterDlg.h"
+#include "exchange/ImportExcDlg.h"
 #include "records/HybridRecordset.h"
 #include "records/list/DataDlg.h"
 #include "records/VxTreeListCtrl.h"
@@ -26,6 +27,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
+
+#include <xlsxwriter.h>
 
 using Inputs = CNovaGaugeViewState::Inputs;
 Q_DECLARE_METATYPE(Inputs)
@@ -184,14 +187,39 @@ private slots:
         }
         QCOMPARE(view->PlotPane().RecordCount(), 2);
 
-        // Import: only a lower-case "xls" goes on (and refreshes the list).
+        // Import: only a workbook, .xls or .xlsx in any case, opens the dialog; the list then
+        // shows what it imported.
         sink.Clear();
-        view->m_askOpenFile = [](const QString &, const QString &) { return QStringLiteral("/tmp/book.XLS"); };
+        QStringList importedFrom;
+        view->m_runImportDialog = [&](CImportExcDlg &dialog) {
+            importedFrom.append(dialog.State().m_strPath);
+            dialog.OnInitDialog();
+            dialog.OnImport();
+        };
+        QString chosen = QStringLiteral("/tmp/book.csv");
+        view->m_askOpenFile = [&](const QString &filter, const QString &) {
+            return filter == CImportExcDlg::WorkbookFilter() ? chosen : QString();
+        };
         frame->OnCommand(ID_IMPORT);
+        QVERIFY(importedFrom.isEmpty());
         QVERIFY(sink.Texts().isEmpty());
-        view->m_askOpenFile = [](const QString &, const QString &) { return QStringLiteral("/tmp/book.xls"); };
+        chosen = sandbox.Folder() + QStringLiteral("/visits.XLSX");
+        {
+            const QByteArray name = QFile::encodeName(chosen);
+            lxw_workbook *book = workbook_new(name.constData());
+            lxw_worksheet *sheet = workbook_add_worksheet(book, "Visits");
+            worksheet_write_string(sheet, 0, 0, "First Name", nullptr);
+            worksheet_write_string(sheet, 0, 1, "Last Name", nullptr);
+            worksheet_write_string(sheet, 0, 2, "Weight", nullptr);
+            worksheet_write_string(sheet, 1, 0, "Zoe", nullptr);
+            worksheet_write_string(sheet, 1, 1, "O'Neil", nullptr);
+            worksheet_write_number(sheet, 1, 2, 21.5, nullptr);
+            QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+        }
         frame->OnCommand(ID_IMPORT);
-        QCOMPARE(sink.Texts().size(), 1);
+        QCOMPARE(importedFrom, QStringList{chosen});
+        QCOMPARE(sink.Texts(), QStringList());
+        QCOMPARE(view->RecordList().Tree()->topLevelItemCount(), 3);
 
         // Delete All after a "No" keeps the person; with a new person nothing is asked.
         sink.Clear();
@@ -199,7 +227,7 @@ private slots:
         frame->OnCommand(ID_DELETE_ALL);
         QCOMPARE(sink.Texts(), QStringList{QStringLiteral("Are you sure you want to permanently delete all entries for "
                                                           "Anna Smith?")});
-        QCOMPARE(view->RecordList().Tree()->topLevelItemCount(), 2);
+        QCOMPARE(view->RecordList().Tree()->topLevelItemCount(), 3);
         frame->OnCommand(ID_ADD_RECORD);
         frame->UpdateCommandUI();
         QVERIFY(frame->Action(ID_ADD_RECORD)->isChecked());
