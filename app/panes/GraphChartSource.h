@@ -16,8 +16,8 @@ public:
     virtual std::unique_ptr<CGrowthChartObj> CreateChart(long id) const = 0;
 };
 
-// The chart library's factory. The factory answers an id it has no chart for with the chart
-// of id 1; this source answers such an id with null, so the tab never shows a wrong chart.
+// The chart library's factory. The factory answers an id outside its range with the chart of
+// id 1; this source answers such an id with null, so the tab never shows a wrong chart.
 class CLibraryChartSource : public CGraphChartSource
 {
 public:

@@ -277,6 +277,42 @@ private slots:
         QVERIFY(sink.Texts().isEmpty());
     }
 
+    // Every library chart id, listed or not, made and plotted as the tab does and drawn on its
+    // page: a chart is either made and drawn or not made at all.
+    void everyChartIdOnItsPage()
+    {
+        CGeneralCalculateObj calculator;
+        calculator.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
+        CLibraryChartSource library;
+        CGraphWndState state(library);
+        state.SetCalculator(&calculator);
+        state.FillChartList(1);
+        CGraphPerson boy(1);
+        boy.WithInfantVisits();
+        state.SetPerson(&boy.person);
+        QList<long> made;
+        for (long id = 1; id <= 39; ++id) {
+            state.LoadChart(id);
+            state.PlotPerson(id);
+            CGrowthChartObj *chart = state.Chart();
+            if (!chart)
+                continue;
+            made << id;
+            QCOMPARE(chart->GetFirstName(), QStringLiteral("Sam"));
+            const CQWRect page = CGraphWndState::PageRect(id, 1.0);
+            QImage image(page.Width(), page.Height(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            chart->Render(image, page);
+            QVERIFY2(image != [&] {
+                QImage white(image.size(), QImage::Format_RGB32);
+                white.fill(Qt::white);
+                return white;
+            }(), qPrintable(QString::number(id)));
+        }
+        qInfo("chart ids made: %d of 39", int(made.size()));
+        QVERIFY(made.contains(1));
+    }
+
     // The gallery's picture of the tab: the CDC infant chart with a boy's visits.
     void galleryPicture()
     {
