@@ -121,10 +121,10 @@ private slots:
         CGraphWnd graph;
         QVERIFY(graph.Create(&parent));
         QCOMPARE(graph.GetStandard(), 1);
-        QCOMPARE(graph.ChartList()->count(), 5);
+        QCOMPARE(graph.ChartList()->count(), 12);
         graph.SetStandard(4);
         QCOMPARE(graph.StandardList()->currentData().toInt(), 4);
-        QCOMPARE(graph.ChartList()->count(), 3);
+        QCOMPARE(graph.ChartList()->count(), 6);
         graph.ChartList()->setCurrentIndex(2);
         graph.SetStandard(4); // the current standard: nothing changes
         QCOMPARE(graph.ChartList()->currentIndex(), 2);
