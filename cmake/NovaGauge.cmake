@@ -24,12 +24,14 @@ function(ng_moc_follows_sources target)
   endif()
 endfunction()
 
-# ng_add_tests(LIBS <libs...> [QT]): one test executable per test_*.cpp of the folder.
-# GoogleTest by default; QT makes QtTest executables (tst_*.cpp files use QTEST_MAIN).
-# Every test runs headless with the generated data folder and the folder's fixtures.
+# ng_add_tests(LIBS <libs...>): one test executable per test_*.cpp (GoogleTest) and
+# tst_*.cpp (QtTest, QTEST_MAIN) of the folder, linked to LIBS. Every test runs headless with
+# the generated data folder and the folder's fixtures. A sub-folder (tests/shell/frame) holds
+# the tests of a sub-folder's layer; its tests keep the area's name (shell_tst_mainview).
 function(ng_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
-  get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(RELATIVE_PATH area ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" area "${area}")
   file(GLOB gtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   file(GLOB qtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/helper_*.cpp

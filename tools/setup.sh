@@ -10,7 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   postgresql odbc-postgresql unixodbc unixodbc-dev
-  libxlsxwriter-dev libfreexl-dev libzip-dev mdbtools
+  libxlsxwriter-dev libfreexl-dev libzip-dev mdbtools mdbtools-dev
+  python3-xlwt
 )
 
 missing=()

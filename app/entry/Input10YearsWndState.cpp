@@ -1,7 +1,7 @@
 #include "entry/Input10YearsWndState.h"
 
-#include "entry/HeartRisk.h"
 #include "entry/InputWndCommon.h"
+#include "entry/evaluation/EntryScorer.h"
 #include "shell/MessageSink.h"
 
 double CInput10YearsWndState::Factor(int bit)
@@ -81,43 +81,24 @@ int CInput10YearsWndState::ValidateAndCompute(CInputCalculator &calculator, CMes
 {
     Q_UNUSED(weightKg);
     Q_UNUSED(waistCm);
-    CCDCChartTypeGuard cdc(calculator);
-    const double years = months / 12;
+    _TAGEntryMeasures measures;
+    measures.months = months;
+    measures.gender = gender;
+    measures.height = heightCm;
+    measures.smoker = m_smoker;
+    measures.treated = m_treatment;
 
-    // One pressure: read it, then its percentile (kept only when the height is known and the
-    // percentile is above 0).
-    using Percentile = double (CInputCalculator::*)(bool, double, double, double, int);
-    auto readPressure = [&](const QString &text, const char *message, int &value, Percentile percentile,
-                            decltype(results.flags) flag, double &stored) {
-        if (!ReadPressure(text, message, sink, value))
-            return false;
-        if (value > 0 && heightCm > 0) {
-            const double p = (calculator.*percentile)(years <= 2, years, value, heightCm, gender);
-            if (p > 0) {
-                results.flags |= flag;
-                stored = p;
-            }
-        }
-        return true;
-    };
-    if (!readPressure(m_systolicText, "Systolic BP is out of range (20 - 250 mmHg).", m_systolic,
-                      &CInputCalculator::GetSBPPercentile, RESULT_SBP, results.sbpPercentile))
+    if (!ReadPressure(m_systolicText, "Systolic BP is out of range (20 - 250 mmHg).", sink, m_systolic))
         return 0;
-    if (!readPressure(m_diastolicText, "Diastolic BP is out of range (20 - 250 mmHg).", m_diastolic,
-                      &CInputCalculator::GetDBPPercentile, RESULT_DBP, results.dbpPercentile))
+    if (!ReadPressure(m_diastolicText, "Diastolic BP is out of range (20 - 250 mmHg).", sink, m_diastolic))
         return 0;
-
-    _TAGHeartRiskdata risk;
-    risk.age = int(years);
-    risk.treated = m_treatment == 3 ? 0 : m_treatment;
-    risk.male = gender == 3 ? 0 : gender;
-    risk.smoker = m_smoker == 3 ? 0 : m_smoker;
-    risk.systolic = m_systolic;
+    measures.systolic = m_systolic;
+    measures.diastolic = m_diastolic;
 
     // One lab value: empty gives -1 (and the risk default); else a number whose mg/dL
     // value lies in 0..high; otherwise the message with the mg/dL value (or the text when
     // it is no number at all) and failure.
-    auto readLab = [&](const QString &text, int bit, double high, const char *name, double &stored, double *forRisk) {
+    auto readLab = [&](const QString &text, int bit, double high, const char *name, double &stored, double *mgdlOut) {
         stored = -1;
         if (text.trimmed().isEmpty())
             return true;
@@ -134,26 +115,21 @@ int CInput10YearsWndState::ValidateAndCompute(CInputCalculator &calculator, CMes
             return false;
         }
         stored = v;
-        if (forRisk)
-            *forRisk = mgdl;
+        if (mgdlOut)
+            *mgdlOut = mgdl;
         return true;
     };
-
-    risk.hdl = 60;
-    if (!readLab(m_hdlText, HDL, 300, "HDL cholesterol", m_hdl, &risk.hdl))
+    if (!readLab(m_hdlText, HDL, 300, "HDL cholesterol", m_hdl, &measures.hdl))
         return 0;
-    risk.totalCholesterol = 159;
-    if (!readLab(m_cholesterolText, TCHL, 300, "Total cholesterol", m_totalCholesterol, &risk.totalCholesterol))
+    if (!readLab(m_cholesterolText, TCHL, 300, "Total cholesterol", m_totalCholesterol, &measures.totalCholesterol))
         return 0;
-    if (risk.age >= 20) {
-        int percent = 0;
-        HeartRiskPercent(risk, percent);
-        results.flags |= RESULT_RISK;
-        results.riskPercent = percent;
-    }
     if (!readLab(m_triglyceridesText, TG, 1000, "Fasting triglycerides", m_triglycerides, nullptr))
         return 0;
     if (!readLab(m_glucoseText, GLUCOSE, 300, "Fasting glucose", m_glucose, nullptr))
         return 0;
+
+    // Scored like the growth section, by the CDC's rules.
+    CEntryScorer(calculator).ScorePressures(measures, CEntryScorer::kCDC, results);
+    CEntryScorer::ScoreHeartRisk(measures, results);
     return 1;
 }

@@ -3,7 +3,7 @@
 // (bit set = entered in mmol/L: 1 triglycerides, 2 total cholesterol, 4 HDL, 8 glucose),
 // the smoker and treatment answers, and the values a calculation leaves behind.
 
-#include "entry/Resultdata.h"
+#include "entry/evaluation/Resultdata.h"
 
 #include <QString>
 

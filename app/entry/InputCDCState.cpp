@@ -1,9 +1,8 @@
 #include "entry/InputCDCState.h"
 
 #include "entry/InputWndCommon.h"
+#include "entry/evaluation/EntryScorer.h"
 #include "shell/MessageSink.h"
-
-#include <cmath>
 
 namespace {
 
@@ -84,58 +83,18 @@ void CInputCDCState::ClearTexts()
 int CInputCDCState::ValidateAndCompute(CInputCalculator &calculator, CMessageSink &sink, double months, int gender,
                                        _TAGResultdata &results, int raceCode)
 {
-    CCDCChartTypeGuard cdc(calculator);
-    const int sex = gender == 1 ? 1 : 2;
     const double lengthFactor = m_lengthUnit == 1 ? kInch : 1.0;
-    double z = 0;
-
     m_bmi = -1;
     if (!ReadChecked(m_weight, m_weightUnit == 1 ? kPound : 1.0, 1, 300, "Weight is out of range (1 - 300 kg).", sink,
                      m_weightKg))
         return 0;
-    if (calculator.GetWeightZcodeForAge(z, m_weightKg, months, sex)) {
-        results.flags |= RESULT_WFA_Z;
-        results.wfaZ = z;
-    }
-
     if (!ReadChecked(m_height, lengthFactor, 1, 300, "Height/Length is out of range (1 - 300 cm).", sink, m_heightCm))
         return 0;
-    if (calculator.GetHeightZcodeForAge(z, m_heightCm, months, sex)) {
-        results.flags |= RESULT_HFA_Z;
-        results.hfaZ = z;
-    }
-
-    if (m_weightKg > 0 && m_heightCm > 0 && months >= 24) {
-        m_bmi = m_weightKg / ((m_heightCm / 100) * (m_heightCm / 100));
-        if (calculator.GetBMIZcodeForAge(z, m_bmi, months, sex)) {
-            results.flags |= RESULT_BMI_Z;
-            results.bmiZ = z;
-        }
-    }
-    if (m_weightKg > 0 && m_heightCm > 0 && calculator.GetWeightZcodeForHeight(z, m_weightKg, m_heightCm, months, sex)) {
-        results.flags |= RESULT_WFH_Z;
-        results.wfhZ = z;
-    }
-
     if (!ReadChecked(m_head, lengthFactor, 1, 100, "Head circumference is out of range (1 - 100 cm).", sink, m_headCm))
         return 0;
-    if (m_headCm > 0 && calculator.GetHCZcodeForAge(z, m_headCm, months, sex)) {
-        results.flags |= RESULT_HC_Z;
-        results.hcZ = z;
-    }
-
     if (!ReadChecked(m_waist, lengthFactor, 1, 600, "Waist is out of range (1 - 600 cm).", sink, m_waistCm))
         return 0;
-    if (m_waistCm > 0) {
-        const double p = calculator.GetWaistPercentile(m_waistCm, months, raceCode, sex);
-        if (p >= 0) {
-            results.flags |= RESULT_WAIST;
-            const double whole = std::floor(p);
-            results.waistPercentile = int(whole) + ((p - whole) > 0.5 ? 1 : 0);
-        }
-    }
-
-    // Not scored here, but checked like the other fields so that junk never reaches the records.
+    // Not scored, but checked like the other fields so that junk never reaches the records.
     if (!ReadChecked(m_arm, 1.0, 1, 100, "Arm circumference is out of range (1 - 100 cm).", sink, m_armCm))
         return 0;
     if (!ReadChecked(m_subscapular, 1.0, 1, 100, "Subscapular skinfold is out of range (1 - 100 mm).", sink,
@@ -143,5 +102,15 @@ int CInputCDCState::ValidateAndCompute(CInputCalculator &calculator, CMessageSin
         return 0;
     if (!ReadChecked(m_triceps, 1.0, 1, 100, "Triceps skinfold is out of range (1 - 100 mm).", sink, m_tricepsMm))
         return 0;
+
+    _TAGEntryMeasures measures;
+    measures.months = months;
+    measures.gender = gender;
+    measures.raceCode = raceCode;
+    measures.weight = m_weightKg;
+    measures.height = m_heightCm;
+    measures.headCircumference = m_headCm;
+    measures.waist = m_waistCm;
+    m_bmi = CEntryScorer(calculator).ScoreGrowth(measures, CEntryScorer::kCDC, results);
     return 1;
 }

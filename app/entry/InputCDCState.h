@@ -2,7 +2,7 @@
 // State and checks of the growth-data section: the seven typed texts, the pane's length
 // and weight units, and the values in cm and kg that a calculation leaves behind.
 
-#include "entry/Resultdata.h"
+#include "entry/evaluation/Resultdata.h"
 
 #include <QString>
 
@@ -29,8 +29,9 @@ public:
     // Empties the seven texts.
     void ClearTexts();
 
-    // Reads, converts and range-checks the texts and scores them against the CDC references
-    // (the facade's growth standard is put back on return). 1, or 0 after a message.
+    // Reads, converts and range-checks the texts, then has the entry scorer score them by the
+    // CDC references (the facade's growth standard is put back on return). 1, or 0 after a
+    // message, with nothing scored.
     int ValidateAndCompute(CInputCalculator &calculator, CMessageSink &sink, double months, int gender,
                            _TAGResultdata &results, int raceCode);
 

@@ -1,40 +1,26 @@
 #pragma once
-// What the entry pane and its sections need of the calculator facade, the guard that keeps
-// the facade's growth standard across a CDC query, and the strict readers of typed numbers
-// and dates the pane's checks share.
+// What the entry pane and its sections need of the calculator facade (the entry scorer's
+// calculator and the nutrition texts), and the strict readers of typed numbers and dates
+// the pane's checks share.
 //
 // The pane talks to CInputCalculator only; CInputCalculatorAdapter forwards to the
 // program's facade (CGeneralCalculateObj) and tests may supply a fake.
+
+#include "entry/evaluation/ScoreCalculator.h"
 
 #include <QDate>
 #include <QString>
 
 class CEntryItemData;
 
-class CInputCalculator
+class CInputCalculator : public CScoreCalculator
 {
 public:
-    virtual ~CInputCalculator() = default;
-
-    virtual unsigned long GetChartType() const = 0;
-    virtual void SetChartType(unsigned long type) = 0;
-
-    // Each returns 1 with the z-score in `z`, or 0 for no result.
-    virtual int GetWeightZcodeForAge(double &z, double weight, double ageMonths, int sex) = 0;
-    virtual int GetHeightZcodeForAge(double &z, double height, double ageMonths, int sex) = 0;
-    virtual int GetHCZcodeForAge(double &z, double hc, double ageMonths, int sex) = 0;
-    virtual int GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex) = 0;
-    virtual int GetWeightZcodeForHeight(double &z, double weight, double length, double ageMonths, int sex) = 0;
-    // 0 to 100, or -1 for no result.
-    virtual double GetWaistPercentile(double waist, double ageMonths, int ethnic, int sex) = 0;
-    // Blood-pressure percentiles from the WHO member (`who`) or the CDC member.
-    virtual double GetSBPPercentile(bool who, double ageYears, double systolic, double height, int sex) = 0;
-    virtual double GetDBPPercentile(bool who, double ageYears, double diastolic, double height, int sex) = 0;
     // The nutrition texts of an entry by the rules of `standard`.
     virtual void EvaluateNutritionStatus(CEntryItemData *entry, int gender, int standard) = 0;
     // Percentile 0 to 100 of a z-score. The facade answers from its normal table; this
     // body (the exact normal distribution) serves calculators without one.
-    virtual double GetPercentileFromZ(double z);
+    double GetPercentileFromZ(double z) override;
     // The reference table that queries since the last call could not use (its file name) and
     // why; false when every table could be used. Each call starts afresh.
     virtual bool TakeTableError(QString &file, QString &reason)
@@ -94,6 +80,22 @@ public:
     {
         Entry::EvaluateNutritionStatus(m_facade, static_cast<Entry *>(entry), gender, standard);
     }
+    double GetWeightPercentileForAge(double weight, double ageMonths, int sex) override
+    {
+        return m_facade.GetWeightPercentileForAge(weight, ageMonths, sex);
+    }
+    double GetHeightPercentileForAge(double height, double ageMonths, int sex) override
+    {
+        return m_facade.GetHeightPercentileForAge(height, ageMonths, sex);
+    }
+    double GetHCPercentileForAge(double hc, double ageMonths, int sex) override
+    {
+        return m_facade.GetHCPercentileForAge(hc, ageMonths, sex);
+    }
+    double GetBMIPercentileForAge(double bmi, double ageMonths, int sex) override
+    {
+        return m_facade.GetBMIPercentileForAge(bmi, ageMonths, sex);
+    }
     double GetPercentileFromZ(double z) override { return m_facade.GetPercentileFromZ(z); }
     bool TakeTableError(QString &file, QString &reason) override
     {
@@ -105,25 +107,6 @@ public:
 
 private:
     Facade &m_facade;
-};
-
-// Notes the facade's growth standard, switches it to CDC (1) and puts the noted one back
-// when it goes out of scope, whichever way the caller returns.
-class CCDCChartTypeGuard
-{
-public:
-    explicit CCDCChartTypeGuard(CInputCalculator &calculator)
-        : m_calculator(calculator), m_saved(calculator.GetChartType())
-    {
-        m_calculator.SetChartType(1);
-    }
-    ~CCDCChartTypeGuard() { m_calculator.SetChartType(m_saved); }
-    CCDCChartTypeGuard(const CCDCChartTypeGuard &) = delete;
-    CCDCChartTypeGuard &operator=(const CCDCChartTypeGuard &) = delete;
-
-private:
-    CInputCalculator &m_calculator;
-    unsigned long m_saved;
 };
 
 namespace InputText {

@@ -5,7 +5,7 @@
 
 #include "entry/InputWndCommon.h"
 #include "entry/ReportWHOObj.h"
-#include "entry/ZScoreSource.h"
+#include "entry/evaluation/ZScoreSource.h"
 #include "records/EntryItemData.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "entry/InputWndState.h"
 
-#include "entry/HeartRisk.h"
+#include "entry/evaluation/HeartRisk.h"
 #include "entry/InputWndCommon.h"
 #include "records/EntryItemData.h"
 #include "records/HybridDatabase.h"

@@ -8,7 +8,7 @@
 #include "entry/Input10YearsWndState.h"
 #include "entry/InputCDCState.h"
 #include "entry/InputWHOState.h"
-#include "entry/Resultdata.h"
+#include "entry/evaluation/Resultdata.h"
 #include "records/ItemData.h"
 
 #include <QDate>

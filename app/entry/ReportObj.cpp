@@ -1,6 +1,6 @@
 #include "entry/ReportObj.h"
 
-#include "entry/ZScoreSource.h"
+#include "entry/evaluation/ZScoreSource.h"
 #include "shell/MessageSink.h"
 #include "Version.h"
 

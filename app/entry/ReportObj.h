@@ -9,8 +9,8 @@
 // user is HTML-escaped here. CReportCDCObj and CReportWHOObj add the percentile rows and
 // notes of their growth standards.
 
-#include "entry/NutritionStatusObj.h"
-#include "entry/Resultdata.h"
+#include "entry/evaluation/NutritionStatusObj.h"
+#include "entry/evaluation/Resultdata.h"
 
 #include <QString>
 

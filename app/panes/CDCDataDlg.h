@@ -1,5 +1,6 @@
 #pragma once
-// The result pane of weight, height and BMI of the CDC standard: one table row per entry.
+// The result pane of weight, height and BMI of the CDC standard: one table row per entry and its
+// tiles chosen by the current entry's age.
 
 #include "panes/ResultTablePane.h"
 
@@ -7,5 +8,5 @@ class CCDCDataDlg : public CResultTablePane
 {
 public:
     static constexpr int kTemplateId = 173;
-    explicit CCDCDataDlg(QWidget *parent = nullptr) : CResultTablePane(kTemplateId, parent, GrowthColumns()) {}
+    explicit CCDCDataDlg(QWidget *parent = nullptr) : CResultTablePane(kTemplateId, parent, GrowthColumns(), CDCGrowthCharts) {}
 };

@@ -1,95 +1,202 @@
 #include "panes/PlotWndFrm.h"
 
-#include "records/EntryItemData.h"
 #include "records/PersonItemData.h"
 #include "shell/MessageSink.h"
-#include "shell/SettingsStore.h"
 #include "shell/SharedRoutines.h"
-#include "shell/ZovTableListCtrl.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr COLORREF kBackground = 0xF3D8CF;
+constexpr int kYListColumnWidth = 200;
+
+// The X list's quantities, in list order.
+constexpr int kXVariables[] = {PLOT_AGE, PLOT_WEIGHT, PLOT_HEIGHT, PLOT_WAIST, PLOT_HEAD_CIRCUMFERENCE,
+                               PLOT_SYSTOLIC, PLOT_DIASTOLIC, PLOT_TRIGLYCERIDES, PLOT_HDL, PLOT_GLUCOSE,
+                               PLOT_TOTAL_CHOLESTEROL};
+
+QLineEdit *ReadOnlyEdit(QWidget *parent, const QRect &at)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setGeometry(at);
+    return edit;
+}
+
+void Label(QWidget *parent, const char *text, const QRect &at)
+{
+    (new QLabel(QLatin1String(text), parent))->setGeometry(at);
+}
+
+} // namespace
 
 CPlotWndFrm::CPlotWndFrm(QWidget *parent) : QWidget(parent)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    m_person = new QLabel(this);
-    m_records = new CZovTableListCtrl(this);
-    const QStringList headings{QStringLiteral("Date"), QStringLiteral("Age (Years)"), QStringLiteral("Weight (kg)"),
-                               QStringLiteral("Height (cm)"), QStringLiteral("Head Cir. (cm)")};
-    for (int i = 0; i < headings.size(); ++i)
-        m_records->InsertColumn(i, headings[i], i ? LVCFMT_RIGHT : LVCFMT_LEFT, 100);
-    m_records->m_nColumnCount = int(headings.size());
+    Label(this, "First name:", QRect(6, 6, 72, 22));
+    m_firstName = ReadOnlyEdit(this, QRect(80, 6, 110, 22));
+    Label(this, "Last name:", QRect(200, 6, 70, 22));
+    m_lastName = ReadOnlyEdit(this, QRect(272, 6, 110, 22));
+    Label(this, "Birthday:", QRect(392, 6, 60, 22));
+    m_birthday = ReadOnlyEdit(this, QRect(454, 6, 84, 22));
+
+    Label(this, "X axis:", QRect(6, 40, 72, 22));
+    m_xList = new QComboBox(this);
+    m_xList->setGeometry(80, 40, 220, 24);
+    m_maleBox = new QCheckBox(QStringLiteral("M"), this);
+    m_maleBox->setGeometry(320, 40, 40, 22);
+    m_maleBox->setEnabled(false);
+    m_femaleBox = new QCheckBox(QStringLiteral("F"), this);
+    m_femaleBox->setGeometry(366, 40, 40, 22);
+    m_femaleBox->setEnabled(false);
+
+    m_refresh = new QPushButton(QStringLiteral("Refresh"), this);
+    m_refresh->setGeometry(80, 76, 100, 26);
+    m_settings = new QPushButton(QStringLiteral("Plot settings"), this);
+    m_settings->setGeometry(190, 76, 110, 26);
+
+    m_yList = new QTreeWidget(this);
+    m_yList->setColumnCount(1);
+    m_yList->setHeaderLabels({QStringLiteral("Data Source")});
+    m_yList->setRootIsDecorated(false);
+    m_yList->header()->resizeSection(0, kYListColumnWidth);
+    m_yList->setGeometry(552, 4, kYListColumnWidth + 30, kBandHeight - 8);
+
+    connect(m_refresh, &QPushButton::clicked, this, &CPlotWndFrm::Refresh);
+    connect(m_settings, &QPushButton::clicked, this, &CPlotWndFrm::OnPlotSettings);
     hide();
 }
 
 CPlotWndFrm::~CPlotWndFrm()
 {
-    if (m_created)
+    if (m_initialised)
         SaveSettings();
+    m_state.FreeRecords();
+}
+
+void CPlotWndFrm::SetProgramFolder(const QString &folder)
+{
+    m_plotWnd.SetProgramFolder(folder);
 }
 
 bool CPlotWndFrm::Create(QWidget *parent)
 {
     setParent(parent);
     hide();
-    ReadSettingDword(QLatin1String(SettingName::PLOTGMF), m_genderBoxes);
-    m_xVariable = kDefaultPLOTGBX;
-    ReadSettingDword(QLatin1String(SettingName::PLOTGBX), m_xVariable);
-    ReadSettingDword(QLatin1String(SettingName::PLOTGBY), m_ySeries);
-    m_created = true;
+    m_state.ReadSettings();
+    FillXList();
+    FillYList();
+    m_initialised = true;
+    m_plotWnd.Create(this);
+    m_plotWnd.show();
+    m_xList->setCurrentIndex(m_xList->findData(m_state.m_xVariable));
+    StateToControls();
+    Relayout(width(), height());
     return true;
 }
 
-void CPlotWndFrm::SaveSettings()
+void CPlotWndFrm::FillXList()
 {
-    WriteSettingDword(QLatin1String(SettingName::PLOTGMF), m_genderBoxes);
-    WriteSettingDword(QLatin1String(SettingName::PLOTGBX), m_xVariable);
-    WriteSettingDword(QLatin1String(SettingName::PLOTGBY), m_ySeries);
+    m_xList->clear();
+    for (int v : kXVariables)
+        m_xList->addItem(GetPlotVariableName(v), v);
 }
 
-void CPlotWndFrm::LoadPerson(CPersonItemData *person)
+void CPlotWndFrm::FillYList()
 {
-    m_records->DeleteAllItems();
-    if (!person) {
-        m_person->clear();
-        return;
-    }
-    m_person->setText(person->GetFirstName() + QLatin1Char(' ') + person->GetLastName() + QStringLiteral("   Birthday: ") +
-                      DateText(person->m_birthday) + QStringLiteral("   Sex: ") +
-                      QLatin1String(person->m_gender == 1 ? "Male" : "Female") +
-                      QStringLiteral("   (the trend plot is not available yet)"));
-    int row = 0;
-    for (CItemData *item = person->m_next; item; item = item->m_next) {
-        if (!item->IsEntry())
-            continue;
-        const auto &e = static_cast<const CEntryItemData &>(*item);
-        m_records->InsertItem(row, DateText(e.m_testDate));
-        m_records->SetItemText(row, 1, e.m_age < 0 ? QString() : QString::number(e.m_age / 365.25, 'f', 2));
-        m_records->SetItemText(row, 2, e.GetWeightText(0));
-        m_records->SetItemText(row, 3, e.GetHeightText(0));
-        m_records->SetItemText(row, 4, e.m_headCircumference > 0 ? e.GetHeadCircumferenceText(0) : QString());
-        ++row;
+    m_yList->clear();
+    for (int i = 0; i < kPlotSeriesCount; ++i) {
+        auto *item = new QTreeWidgetItem(m_yList, {GetPlotVariableName(i + 1)});
+        item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsAutoTristate);
+        item->setCheckState(0, (m_state.m_yMask & (1u << i)) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
-int CPlotWndFrm::RecordCount() const
+std::uint32_t CPlotWndFrm::CheckedMask() const
 {
-    return m_records->GetItemCount();
+    std::uint32_t mask = 0;
+    for (int i = 0; i < m_yList->topLevelItemCount() && i < 32; ++i)
+        if (m_yList->topLevelItem(i)->checkState(0) == Qt::Checked)
+            mask |= 1u << i;
+    return mask;
+}
+
+int CPlotWndFrm::SelectedXVariable() const
+{
+    return m_xList->currentIndex() < 0 ? -1 : m_xList->currentData().toInt();
+}
+
+void CPlotWndFrm::StateToControls()
+{
+    m_firstName->setText(m_state.m_firstName);
+    m_lastName->setText(m_state.m_lastName);
+    m_birthday->setText(m_state.m_birthday);
+    m_maleBox->setChecked(m_state.m_male);
+    m_femaleBox->setChecked(m_state.m_female);
+}
+
+void CPlotWndFrm::ControlsToState()
+{
+    m_state.m_male = m_maleBox->isChecked() ? 1 : 0;
+    m_state.m_female = m_femaleBox->isChecked() ? 1 : 0;
 }
 
 QString CPlotWndFrm::PersonText() const
 {
-    return m_person->text();
+    return m_firstName->text() + QLatin1Char(' ') + m_lastName->text() + QStringLiteral("  ") + m_birthday->text()
+           + QStringLiteral("  ") + (m_maleBox->isChecked() ? QStringLiteral("M") : QStringLiteral("F"));
+}
+
+void CPlotWndFrm::LoadPerson(CPersonItemData *person)
+{
+    m_state.m_yMask = CheckedMask();
+    if (!m_state.LoadPerson(person, SelectedXVariable(), m_percentileFromZ))
+        return;
+    StateToControls();
+    Refresh();
+}
+
+void CPlotWndFrm::Refresh()
+{
+    m_state.WidenOverallRange(CheckedMask());
+    m_plotWnd.update();
+}
+
+void CPlotWndFrm::OnPlotSettings()
+{
+    try {
+        if (m_plotWnd.Tile().OnProperties() == 1)
+            m_plotWnd.update();
+    } catch (const std::exception &) {
+        // The settings stay as they were.
+    }
+}
+
+QImage CPlotWndFrm::PlotImage()
+{
+    QImage image(m_plotWnd.size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CQWDraw dc(painter);
+    m_plotWnd.Tile().Draw(dc);
+    return image;
 }
 
 void CPlotWndFrm::SaveBitmap(const QString &path)
 {
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    render(&image);
+    const QImage image = PlotImage();
     auto info = DibInfoFromBitmap(image);
     if ((!info || !SaveDibFile(path, *info, image)) && m_sink)
         m_sink->MessageBox(QStringLiteral("The picture could not be saved to ") + path, MB_OK | MB_ICONWARNING);
@@ -97,13 +204,54 @@ void CPlotWndFrm::SaveBitmap(const QString &path)
 
 void CPlotWndFrm::PrintPlot()
 {
-    if (m_sink)
-        m_sink->MessageBox(QStringLiteral("Printing the plot is not available yet."), MB_OK | MB_ICONINFORMATION);
+    m_plotWnd.PrintPlot();
+}
+
+void CPlotWndFrm::SaveSettings()
+{
+    ControlsToState();
+    m_state.WriteSettings(SelectedXVariable(), CheckedMask());
+}
+
+void CPlotWndFrm::OnPlotGetAxes(int &xVariable, std::uint32_t &yMask)
+{
+    xVariable = SelectedXVariable();
+    yMask = m_state.m_yMask;
+}
+
+const CGraphDataArray *CPlotWndFrm::OnPlotGetData()
+{
+    return &m_state.m_records;
+}
+
+void CPlotWndFrm::OnPlotGetSeriesRanges(const double *&minimum, const double *&maximum)
+{
+    minimum = m_state.m_seriesMin.data();
+    maximum = m_state.m_seriesMax.data();
+}
+
+void CPlotWndFrm::OnPlotGetValueRange(double &minimum, double &maximum)
+{
+    minimum = m_state.m_overallMin;
+    maximum = m_state.m_overallMax;
+}
+
+void CPlotWndFrm::Relayout(int width, int height)
+{
+    ControlsToState();
+    m_plotWnd.MoveWindow(QRect(0, kBandHeight, width, std::max(0, height - kBandHeight)));
 }
 
 void CPlotWndFrm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_person->setGeometry(6, 4, qMax(0, width() - 12), 22);
-    m_records->setGeometry(0, 30, width(), qMax(0, height() - 30));
+    if (m_initialised)
+        Relayout(width(), height());
+}
+
+void CPlotWndFrm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    CQWDraw dc(painter);
+    dc.FillRect(CQWRect(0, 0, width(), height()), kBackground);
 }

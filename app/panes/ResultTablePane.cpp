@@ -1,51 +1,30 @@
 #include "panes/ResultTablePane.h"
 
+#include "panes/ChartWrapper.h"
+#include "panes/PaneChartKinds.h"
+
 #include "records/EntryItemData.h"
 #include "records/PersonItemData.h"
-#include "shell/MessageSink.h"
 #include "shell/SharedRoutines.h"
 #include "shell/ZovTableListCtrl.h"
 
 #include <QPainter>
 #include <cmath>
 
-CResultTablePane::CResultTablePane(int templateId, QWidget *parent, QList<Column> columns)
-    : CGenericDataDlg(templateId, parent), m_columns(std::move(columns))
+CResultTablePane::CResultTablePane(int templateId, QWidget *parent, QList<Column> columns, ChartPlan plan)
+    : CGenericDataDlg(templateId, parent), m_columns(std::move(columns)), m_plan(std::move(plan))
 {
     for (int i = 0; i < m_columns.size(); ++i)
         m_list->InsertColumn(i, m_columns[i].heading, i == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT, m_columns[i].width);
     m_list->m_nColumnCount = int(m_columns.size());
 }
 
-bool CResultTablePane::Create(int templateId, QWidget *parent)
-{
-    return CGenericDataDlg::Create(templateId, parent);
-}
-
-void CResultTablePane::ShowTable(int table)
-{
-    m_table = table ? 1 : 0;
-    LayoutTable();
-    update();
-}
-
 void CResultTablePane::LoadPerson(CPersonItemData *person, int weightFlag, int lengthFlag)
 {
-    if (!person)
+    if (!person || !person->m_currentEntry)
         return;
     m_person = person;
-    m_list->DeleteAllItems();
-    int row = 0;
-    for (CItemData *item = person->m_next; item; item = item->m_next) {
-        if (!item->IsEntry())
-            continue;
-        const auto &entry = static_cast<const CEntryItemData &>(*item);
-        m_list->InsertItem(row, m_columns.isEmpty() ? QString() : m_columns[0].text(entry, weightFlag, lengthFlag));
-        for (int c = 1; c < m_columns.size(); ++c)
-            m_list->SetItemText(row, c, m_columns[c].text(entry, weightFlag, lengthFlag));
-        ++row;
-    }
-    update();
+    CGenericDataDlg::LoadPerson(person, weightFlag, lengthFlag);
 }
 
 int CResultTablePane::RowCount() const
@@ -53,43 +32,69 @@ int CResultTablePane::RowCount() const
     return m_list->GetItemCount();
 }
 
-void CResultTablePane::SaveBitmap(const QString &path)
+bool CResultTablePane::HasDrawnCharts() const
 {
-    if (m_table)
+    for (int i = 0; i < m_chartCount; ++i)
+        if (CChartWrapper *chart = GetChart(i); chart && !chart->IsEmpty())
+            return true;
+    return false;
+}
+
+void CResultTablePane::ChooseCharts(CPersonItemData &person, CEntryItemData &current)
+{
+    if (!m_plan)
         return;
-    const QImage image = grab().toImage().convertToFormat(QImage::Format_RGB32);
-    auto info = DibInfoFromBitmap(image);
-    if (!info || !SaveDibFile(path, *info, image)) {
-        if (m_sink)
-            m_sink->MessageBox(QStringLiteral("The picture could not be saved to ") + path, MB_OK | MB_ICONWARNING);
+    const int days = int(current.m_age);
+    const std::vector<int> kinds = m_plan(days);
+    SetChartCount(0);
+    for (int slot = 0; slot < int(kinds.size()) && slot < kMaxCharts; ++slot) {
+        CChartWrapper *chart = EnsureChart(slot, kinds[std::size_t(slot)], person.m_gender);
+        chart->SetRaceGroup(RaceCode(person.GetRace()));
+        chart->SetChildMode(days <= 6570 ? 1 : 0);
     }
+    SetChartCount(int(kinds.size()));
 }
 
-void CResultTablePane::PrintCharts()
+void CResultTablePane::AddEntry(const CEntryItemData &entry, int weightFlag, int lengthFlag)
 {
-    if (m_sink)
-        m_sink->MessageBox(QStringLiteral("Printing the charts of this pane is not available yet."),
-                           MB_OK | MB_ICONINFORMATION);
+    for (int slot = 0; slot < m_chartCount; ++slot) {
+        CChartWrapper *chart = GetChart(slot);
+        if (!chart)
+            continue;
+        const int index = AddEntryPoint(*chart, entry);
+        if (chart->GetKind() == kKindWaist) {
+            // The waist tile keeps the waist in the head-circumference field, its percentile
+            // in the weight field.
+            chart->SetHeadCir(index, float(entry.m_waist));
+            chart->SetWeight(index, entry.m_results.Has(RESULT_WAIST) ? float(entry.m_results.waistPercentile) : -1.0f);
+        } else {
+            chart->SetHeadCir(index, float(entry.m_headCircumference));
+            chart->SetHeight(index, float(entry.m_height));
+            chart->SetWeight(index, float(entry.m_weight));
+        }
+    }
+    const int row = m_list->GetItemCount();
+    m_list->InsertItem(row, m_columns.isEmpty() ? QString() : m_columns[0].text(entry, weightFlag, lengthFlag));
+    for (int c = 1; c < m_columns.size(); ++c)
+        m_list->SetItemText(row, c, m_columns[c].text(entry, weightFlag, lengthFlag));
+    m_list->SetItemData(row, quintptr(row));
 }
 
-void CResultTablePane::ShowPercentileLabels(int show)
+void CResultTablePane::paintEvent(QPaintEvent *event)
 {
-    m_showPercentiles = show ? 1 : 0;
-    update();
-}
-
-void CResultTablePane::paintEvent(QPaintEvent *)
-{
-    if (m_table)
+    CGenericDataDlg::paintEvent(event);
+    if (m_table || HasDrawnCharts())
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(96, 96, 96));
+    CQWDraw dc(painter);
+    dc.SetBkMode(QW_TRANSPARENT);
+    dc.SetTextColor(QWRgb(96, 96, 96));
+    dc.SelectFont(CQWFont{QStringLiteral("Arial"), 14, 400, 0, false});
     QString text = QStringLiteral("The charts of this pane are not available yet; choose \"List View\" for the table.");
     if (m_person)
         text = m_person->GetFirstName() + QLatin1Char(' ') + m_person->GetLastName() + QStringLiteral(": ") +
                QString::number(RowCount()) + QStringLiteral(" entries.\n") + text;
-    painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap, text);
+    dc.DrawText(text, CQWRect(10, 10, width() - 10, height() - 10), QW_DT_CENTER | QW_DT_VCENTER | QW_DT_WORDBREAK);
 }
 
 QString CResultTablePane::AgeYearsText(const CEntryItemData &entry)
@@ -227,4 +232,19 @@ QList<Column> MilestoneColumns()
              },
              90},
             {QStringLiteral("Status"), [](const CEntryItemData &e, int, int) { return e.GetStatusText(); }, 200}};
+}
+
+std::vector<int> CDCGrowthCharts(int ageDays)
+{
+    const double months = ageDays / 30.4375;
+    if (months < 24)
+        return {kKindInfantWeightForAge, kKindInfantLengthForAge, kKindInfantWeightForLength};
+    if (months < 240)
+        return {kKindWeightForAge, kKindStatureForAge, kKindBMIForAge};
+    return {kKindAdultWeight, kKindAdultHeight, kKindAdultBMI};
+}
+
+std::vector<int> CDCHeadCharts(int)
+{
+    return {kKindWaist, kKindInfantHCForAge};
 }

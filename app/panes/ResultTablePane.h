@@ -1,11 +1,13 @@
 #pragma once
-// A result pane that lists one row per entry of the person in its table. Until the pane's
-// chart tiles exist, "Chart View" shows a notice in their place.
+// A result pane that lists one row per entry of the person in its table and holds the chart
+// kinds its plan chooses by the current entry's age. While none of its charts is drawn yet,
+// "Chart View" shows a notice under the rule.
 
 #include "panes/GenericDataDlg.h"
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class CEntryItemData;
 
@@ -21,16 +23,16 @@ public:
         int width = 80;
     };
 
-    CResultTablePane(int templateId, QWidget *parent, QList<Column> columns);
+    // The chart kinds for the current entry's age in whole days (none: a pane without charts).
+    using ChartPlan = std::function<std::vector<int>(int ageDays)>;
 
-    bool Create(int templateId, QWidget *parent) override;
-    void ShowTable(int table) override;
+    CResultTablePane(int templateId, QWidget *parent, QList<Column> columns, ChartPlan plan = {});
+
     void LoadPerson(CPersonItemData *person, int weightFlag, int lengthFlag) override;
-    void SaveBitmap(const QString &path) override;
-    void PrintCharts() override;
-    void ShowPercentileLabels(int show) override;
 
     int RowCount() const;
+    // True when a chart in use holds an object that draws.
+    bool HasDrawnCharts() const;
     CPersonItemData *Person() const { return m_person; }
 
     // Shared column texts.
@@ -41,12 +43,19 @@ public:
     static QString NumberText(double value, int decimals = 2);
 
 protected:
+    void ChooseCharts(CPersonItemData &person, CEntryItemData &current) override;
+    void AddEntry(const CEntryItemData &entry, int weightFlag, int lengthFlag) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QList<Column> m_columns;
+    ChartPlan m_plan;
     CPersonItemData *m_person = nullptr;
 };
+
+// The chart plans of the panes.
+std::vector<int> CDCGrowthCharts(int ageDays);
+std::vector<int> CDCHeadCharts(int ageDays);
 
 // The column sets of the panes.
 QList<CResultTablePane::Column> GrowthColumns();

@@ -2,7 +2,7 @@
 // One `records` row in memory, with everything computed from it: z-scores, blood-pressure
 // and waist percentiles, heart-attack risk, nutrition texts and the entry's chart comments.
 
-#include "entry/Resultdata.h"
+#include "entry/evaluation/Resultdata.h"
 #include "records/ItemData.h"
 
 #include <QDate>

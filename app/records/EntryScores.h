@@ -1,24 +1,19 @@
 #pragma once
-// What is computed for a measurement entry from its stored values: the growth z-scores,
-// the blood-pressure and waist percentiles and the ten-year heart-attack risk. Every score
-// comes from the calculator facade handed in (the application object's one facade).
+// A stored entry as the entry scorer sees it, and its scores into the entry item: the
+// growth z-scores, the blood-pressure and waist percentiles and the ten-year heart-attack
+// risk, from the calculator facade handed in (the application object's one facade).
+
+#include "entry/evaluation/EntryScorer.h"
 
 #include <QString>
 
 class CGeneralCalculateObj;
 class CEntryItemData;
 
-// The scores of the facade's current chart type (the selected standard).
-void ComputeEntryScores(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender, const QString &race);
-// The CDC scores whatever the chart type; the facade's chart type is restored afterwards.
-void ComputeEntryScoresCDC(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender, const QString &race);
-// ComputeEntryScoresCDC for standard 1, else ComputeEntryScores.
-void ComputeEntryScoresForStandard(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender,
-                                   const QString &race, int standard);
+// The entry's measures with the person's gender and race; stored lab values in mmol/L
+// become mg/dL, and a stored 0 or less counts as not given.
+_TAGEntryMeasures EntryMeasures(const CEntryItemData &entry, int gender, const QString &race);
 
-// The last two steps of both computations.
-void ComputeBloodPressurePercentiles(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender);
-void ComputeWaistAndRisk(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender, const QString &race);
-
-// A waist percentile as a whole number: the fraction rounds up only above one half.
-int RoundWaistPercentile(double percentile);
+// The entry's scores in `standard` (the facade's chart type is restored afterwards).
+void ComputeEntryScores(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender, const QString &race,
+                        int standard);

@@ -1,5 +1,7 @@
 #include "records/FilterDlgState.h"
 
+#include "entry/evaluation/EntryScorer.h"
+#include "entry/evaluation/FacadeScoreCalculator.h"
 #include "records/HybridDatabase.h"
 #include "records/HybridRecordset.h"
 #include "shell/MessageSink.h"
@@ -183,6 +185,10 @@ bool CFilterDlgState::ApplyFilter(CHybridDatabase &db, CGeneralCalculateObj &cal
         usesWaist = usesWaist || (c.field == CFilterDef::kWaistPercentile && CFilterDef::IsConditionOf(c.field, c.op));
     const CFilterQuery query = filter.BuildFilterQuery(conditions, db.m_bUseDao == 0);
 
+    // The percentiles are those of the growth standard in force.
+    CFacadeScoreCalculator scoreCalculator(calculator);
+    CEntryScorer scorer(scoreCalculator);
+    const int standard = int(calculator.GetChartType());
     const bool ok = CatchDatabaseErrors(sink, [&] {
         CHybridRecordset rs(&db);
         rs.Open(query.sql, query.values);
@@ -201,25 +207,26 @@ bool CFilterDlgState::ApplyFilter(CHybridDatabase &db, CGeneralCalculateObj &cal
             row->firstName = rs.GetString(9);
             row->lastName = rs.GetString(10);
 
-            const int sex = gender == 1 ? 1 : 2;
-            const double months = days / 30.4375;
             row->age = DisplayAge(days, filter.m_nAgeUnit);
             row->height = DisplayLength(height, filter.m_nLengthUnit);
             row->weight = DisplayWeight(weight, filter.m_nWeightUnit);
             row->headCir = DisplayLength(headCir, filter.m_nLengthUnit);
 
-            // A measure or an age that was not taken has no percentile.
-            const bool aged = days >= 0;
-            row->heightForAge = aged && height > 0 ? calculator.GetHeightPercentileForAge(height, months, sex) : -1;
-            row->weightForAge = aged && weight > 0 ? calculator.GetWeightPercentileForAge(weight, months, sex) : -1;
-            row->headCirForAge = aged && headCir > 0 ? calculator.GetHCPercentileForAge(headCir, months, sex) : -1;
-            if (height > 0 && weight > 0) {
-                row->bmi = weight / ((height / 100.0) * (height / 100.0));
-                row->bmiForAge = aged ? calculator.GetBMIPercentileForAge(row->bmi, months, sex) : -1;
-            }
-            double waistPercentile = -1;
-            if (usesWaist && aged && waist > 0)
-                waistPercentile = calculator.GetWaistPercentile(waist, months, RaceCode(race), sex);
+            _TAGEntryMeasures measures;
+            measures.months = days / 30.4375;
+            measures.gender = int(gender);
+            measures.raceCode = RaceCode(race);
+            measures.weight = weight;
+            measures.height = height;
+            measures.headCircumference = headCir;
+            measures.waist = waist;
+            const _TAGEntryPercentiles p = scorer.Percentiles(measures, standard, usesWaist);
+            row->heightForAge = p.heightForAge;
+            row->weightForAge = p.weightForAge;
+            row->headCirForAge = p.headForAge;
+            row->bmi = p.bmi;
+            row->bmiForAge = p.bmiForAge;
+            const double waistPercentile = p.waist;
 
             const bool passes = PassesComputed(conditions, CFilterDef::kHeightForAge, row->heightForAge)
                                 && PassesComputed(conditions, CFilterDef::kWeightForAge, row->weightForAge)

@@ -30,25 +30,6 @@ private:
     CHybridRecordset &m_rs;
 };
 
-// The facade computes in the selected standard while entries are scored, and is left as it
-// was found.
-class CStandardScope
-{
-public:
-    CStandardScope(CGeneralCalculateObj &calculator, int standard)
-        : m_calculator(calculator), m_saved(calculator.GetChartType())
-    {
-        m_calculator.SetChartType((unsigned long)standard);
-    }
-    ~CStandardScope() { m_calculator.SetChartType(m_saved); }
-    CStandardScope(const CStandardScope &) = delete;
-    CStandardScope &operator=(const CStandardScope &) = delete;
-
-private:
-    CGeneralCalculateObj &m_calculator;
-    unsigned long m_saved;
-};
-
 } // namespace
 
 CRecordItemLoader::CRecordItemLoader(CHybridDatabase &database, CGeneralCalculateObj &calculator)
@@ -132,10 +113,9 @@ CPersonItemData *CRecordItemLoader::LoadPerson(int personId)
 
 void CRecordItemLoader::ComputeEntry(CEntryItemData &entry, const CPersonItemData &person, int standard)
 {
-    const CStandardScope scope(m_calculator, standard);
     entry.m_id = person.m_id;
     entry.m_gender = person.m_gender;
-    ComputeEntryScoresForStandard(m_calculator, &entry, person.m_gender, person.m_race, standard);
+    ComputeEntryScores(m_calculator, &entry, person.m_gender, person.m_race, standard);
     CEntryItemData::EvaluateNutritionStatus(m_calculator, &entry, person.m_gender, standard);
 }
 

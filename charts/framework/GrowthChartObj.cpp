@@ -332,14 +332,20 @@ int CGrowthChartObj::GetDataSize(const CQWRect& r) const
 
 void CGrowthChartObj::DrawTopLabel(CQWDraw& dc, const CQWRect& page, CQWRect title, const QString& text) const
 {
+    DrawTitleBlock(dc, page, title, text, 1.2, 1.0);
+}
+
+void CGrowthChartObj::DrawTitleBlock(CQWDraw& dc, const CQWRect& page, CQWRect title, const QString& text,
+                                     double titleScale, double nameScale) const
+{
     CQWStateGuard guard(dc);
     CQWFont font;
-    GetBigLabelFont(page, font, 1, 1.2, 0, 10);
+    GetBigLabelFont(page, font, 1, titleScale, 0, 10);
     dc.SelectFont(font);
     dc.DrawText(text, title, QW_DT_WORDBREAK);
 
     title.left = QWTrunc(title.left + title.Width() * 0.6296296296296297);
-    GetBigLabelFont(page, font, 0, 1.0, 0, 10);
+    GetBigLabelFont(page, font, 0, nameScale, 0, 10);
     dc.SelectFont(font);
     dc.SelectPen(GetPen(1));
 

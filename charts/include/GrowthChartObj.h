@@ -7,6 +7,7 @@
 
 #include "qwcharts_export.h"
 
+#include "QWChartDesc.h"
 #include "QWDraw.h"
 #include "ReferenceLists.h"
 
@@ -172,6 +173,26 @@ public:
     const CCOMMENTDataList& Measurements() const { return m_data; }
 
     const CQWRect& GetDrawingRect() const { return m_drawRect; }
+    // The layout of the last drawing made on the road (empty before the first).
+    const CQWChartLayout& GetLayout() const { return m_layout; }
+
+    // One of the person's points as a data layer draws it: the measurement, its pixel and
+    // the value plotted.
+    struct PlacedPoint
+    {
+        int entry = 0;
+        QPoint centre;
+        double x = 0;
+        double value = 0;
+    };
+    // The layout the description gives for the current drawing rectangle.
+    CQWChartLayout MakeLayout(const CQWChartDesc& desc) const;
+    // The points of layer `layer` in the layout, filtered and clamped as drawn.
+    std::vector<PlacedPoint> PlacedPoints(const CQWChartDesc& desc, const CQWChartLayout& layout, int layer) const;
+    // The measurements the table lists, one per entry row (-1: an empty birth row).
+    std::vector<int> TableRows(const CQWTableDesc& table) const;
+    // The pixel of (x, value) on one of the description's value maps in rectangle r.
+    static QPoint MapPoint(const CQWChartDesc& desc, int axis, double x, double value, const CQWRect& r);
 
     // ---- layout helpers, also used by the program's chart tiles
     CQWRect GetCustomizedGraphRect(const CQWRect& r) const;
@@ -198,8 +219,52 @@ public:
     static QString FormatTestDate(double date);
 
 protected:
+    // ---- the drawing road (QWChartDesc.h): a chart's DrawGrowthChart and IsADataPosition
+    // call these with its description; the steps are const and draw only from the layout.
+    // Stores the drawing rectangle and its layout, then draws every step in the usual order.
+    void DrawDescribedChart(CQWDraw& dc, const CQWRect& r, const CQWChartDesc& desc);
+    // Stores the drawing rectangle and its layout only (for a chart that orders its own steps).
+    void PrepareDrawing(const CQWRect& r, const CQWChartDesc& desc);
+    // 1 when (x, y) lies on a point of the last drawing; a CDC calculator must be attached.
+    int HitDescribedPoint(const CQWChartDesc& desc, int x, int y) const;
+    void DrawRoadTitle(CQWDraw& dc, const CQWChartDesc& desc, const CQWChartLayout& layout) const;
+    void DrawRoadRows(CQWDraw& dc, const CQWChartStyle& style, const CQWChartLayout& layout) const;
+    void DrawRoadColumns(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
+                         const CQWChartLayout& layout) const;
+    void DrawRoadBand(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc, const CQWChartLayout& layout,
+                      int band) const;
+    void DrawRoadTable(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
+                       const CQWChartLayout& layout) const;
+    void DrawRoadCurves(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc, const CQWChartLayout& layout,
+                        int layer) const;
+    void DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc, const CQWChartLayout& layout,
+                        int layer) const;
+    // Text centred across [left, right) on the line at y.
+    static void DrawCentredOnLine(CQWDraw& dc, int left, int right, int y, const QString& text);
+    // "Mother's Stature: %.2f" / "Father's Stature: %.2f", without the number when not given.
+    QString ParentStatureText(bool mother) const;
+    // The two-line note on computing the BMI, word-wrapped into r.
+    static void DrawBmiNote(CQWDraw& dc, const CQWRect& r);
+
+    // ---- hooks for what a description cannot say
+    // After the rectangles, pitches and panels of the description, before scales and ticks.
+    virtual void CompleteLayout(const CQWChartDesc& desc, CQWChartLayout& layout) const;
+    // Drawn after the bands and grid, before the table.
+    virtual void DrawChartExtras(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
+                                 const CQWChartLayout& layout) const;
+    // The texts of the table beside its rows (parents' statures, notes).
+    virtual void DrawTableNotes(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
+                                const CQWChartLayout& layout) const;
+    // Row i of curve list `list` (slot 0 = x), null past its end.
+    virtual const double* CurveRow(int list, int i) const;
+
     // The printer mapping: isotropic, window 1000 x 1000 onto the page in device pixels.
     void SetPrintAlign(CQWDraw& dc, const QPaintDevice& printer) const;
+    // The title block of DrawTopLabel: the title (bold, titleScale) word-wrapped into the title
+    // rectangle, then "NAME " and "RECORD # " with their rules (regular, nameScale) in its
+    // last ten twenty-sevenths.
+    void DrawTitleBlock(CQWDraw& dc, const CQWRect& page, CQWRect title, const QString& text, double titleScale,
+                        double nameScale) const;
     _TAGQWCommentdata* Data(long n) const;
     // The BMP writer of SaveToBMP: the image's pixels at the given colour depth (raised to
     // the next of 1, 4, 8, 16, 24, 32), bottom row first. False when nothing was written.
@@ -233,4 +298,13 @@ protected:
     int m_imageWidth = 780;
     int m_chartStyle = 1;
     int m_pointSize = -1;
+    CQWChartLayout m_layout;
 };
+
+// Row i of a curve list, null past its end: what a chart's CurveRow hands the road.
+template <typename List>
+const double* QWCurveRowOf(const List& list, int i)
+{
+    const auto* row = list.GetAt(i);
+    return row ? row->data : nullptr;
+}

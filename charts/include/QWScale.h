@@ -40,6 +40,9 @@ struct CQWTick
         Major, // a full line in the line pen
         Short, // a short tick in the line colour
         Edge,  // no line (the frame stands there), a label only
+        BothTicks, // short ticks in the line colour at both ends of the line
+        TopTick,   // a short tick in the line colour at the start of the line only
+        BandTick,  // a tick of an eighth of the band's width in the line colour
     };
     int index = 0;
     int position = 0;

@@ -7,11 +7,15 @@
 #include "entry/InputWndState.h"
 #include "records/EntryItemData.h"
 #include "records/PersonItemData.h"
+#include "records/RecordItemLoader.h"
 #include "shell/MessageSink.h"
 #include "shell/SettingsSandbox.h"
 #include "shell/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -124,5 +128,88 @@ TEST_F(FacadeSave, SavedEntryItemGetsItsNutritionTexts)
     EXPECT_EQ(m_facade.GetChartType(), static_cast<unsigned long>(CGeneralCalculateObj::kWHO));
     EXPECT_EQ(m_data.Count(QStringLiteral("select count(*) from records")), 1);
 }
+
+// The save scores what it writes; the record list scores the row it reads back. Both go
+// through the one entry scorer, so the numbers agree (by the CDC rules the save keeps).
+struct RoadCase
+{
+    std::string name;
+    std::function<void(CInputWndState &)> edit;
+    std::uint32_t expected; // validity bits both roads must give
+};
+
+void PrintTo(const RoadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SaveAndRecordList : public FacadeSave, public ::testing::WithParamInterface<RoadCase>
+{
+};
+
+TEST_P(SaveAndRecordList, ScoreTheEntryAlike)
+{
+    GetParam().edit(m_pane);
+    ASSERT_EQ(Save(), 1) << m_sink.Last().toStdString();
+    const _TAGResultdata &saved = m_pane.m_results;
+    ASSERT_TRUE(saved.Has(GetParam().expected)) << std::hex << saved.flags;
+
+    CRecordItemLoader loader(m_data.Db(), m_facade);
+    std::unique_ptr<CPersonItemData> person(loader.LoadPerson(m_pane.m_personId));
+    ASSERT_TRUE(person);
+    std::unique_ptr<CEntryItemData> read(loader.LoadEntry(*person, m_pane.m_entryId, CGeneralCalculateObj::kCDC));
+    ASSERT_TRUE(read);
+    const _TAGResultdata &listed = read->m_results;
+    constexpr std::uint32_t validity = RESULT_WFA_Z | RESULT_HFA_Z | RESULT_BMI_Z | RESULT_HC_Z | RESULT_WFH_Z |
+                                       RESULT_SBP | RESULT_DBP | RESULT_WAIST | RESULT_RISK;
+    EXPECT_EQ(listed.flags & validity, saved.flags & validity) << std::hex << listed.flags;
+    EXPECT_EQ(listed.wfaZ, saved.wfaZ);
+    EXPECT_EQ(listed.hfaZ, saved.hfaZ);
+    EXPECT_EQ(listed.bmiZ, saved.bmiZ);
+    EXPECT_EQ(listed.hcZ, saved.hcZ);
+    EXPECT_EQ(listed.wfhZ, saved.wfhZ);
+    EXPECT_EQ(listed.sbpPercentile, saved.sbpPercentile);
+    EXPECT_EQ(listed.dbpPercentile, saved.dbpPercentile);
+    EXPECT_EQ(listed.waistPercentile, saved.waistPercentile);
+    EXPECT_EQ(listed.riskPercent, saved.riskPercent);
+    EXPECT_EQ(m_facade.GetChartType(), static_cast<unsigned long>(CGeneralCalculateObj::kWHO));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SaveAndRecordList,
+    ::testing::Values(
+        RoadCase{"Infant",
+                 [](CInputWndState &p) {
+                     p.m_testDate = QStringLiteral("10/1/2015");
+                     p.m_cdc.m_weight = QStringLiteral("8.4");
+                     p.m_cdc.m_height = QStringLiteral("70.5");
+                     p.m_cdc.m_head = QStringLiteral("44.25");
+                     p.m_blood.m_systolicText = QStringLiteral("90");
+                 },
+                 RESULT_WFA_Z | RESULT_HFA_Z | RESULT_HC_Z | RESULT_WFH_Z | RESULT_SBP},
+        RoadCase{"Child",
+                 [](CInputWndState &p) {
+                     p.m_race = QStringLiteral("Hispanic");
+                     p.m_cdc.m_waist = QStringLiteral("55.5");
+                     p.m_blood.m_systolicText = QStringLiteral("104");
+                     p.m_blood.m_diastolicText = QStringLiteral("66");
+                 },
+                 RESULT_WFA_Z | RESULT_HFA_Z | RESULT_BMI_Z | RESULT_WAIST | RESULT_SBP | RESULT_DBP},
+        RoadCase{"AdultWithLabsInMmol",
+                 [](CInputWndState &p) {
+                     p.m_gender = 1;
+                     p.m_birthday = QStringLiteral("3/15/1960");
+                     p.m_testDate = QStringLiteral("6/1/2012");
+                     p.m_cdc.m_weight = QStringLiteral("82");
+                     p.m_cdc.m_height = QStringLiteral("178");
+                     p.m_blood.SetLabUnitMask(CInput10YearsWndState::TCHL | CInput10YearsWndState::HDL);
+                     p.m_blood.m_cholesterolText = QStringLiteral("6.2");
+                     p.m_blood.m_hdlText = QStringLiteral("1.05");
+                     p.m_blood.m_systolicText = QStringLiteral("142");
+                     p.m_blood.SetSmokerCode(1);
+                     p.m_blood.SetTreatmentCode(0);
+                 },
+                 RESULT_RISK}),
+    [](const auto &info) { return info.param.name; });
 
 } // namespace

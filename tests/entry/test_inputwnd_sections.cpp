@@ -2,7 +2,7 @@
 // scores and their chart-type discipline, comments, colours and the analyzer inputs.
 #include "test_inputwnd_fixture.h"
 
-#include "entry/HeartRisk.h"
+#include "entry/evaluation/HeartRisk.h"
 #include "entry/InputWndState.h"
 #include "records/EntryItemData.h"
 #include "records/PersonItemData.h"

@@ -4,7 +4,7 @@
 // paths.
 #include "entry/ReportCDCObj.h"
 #include "entry/ReportWHOObj.h"
-#include "entry/ZScoreSource.h"
+#include "entry/evaluation/ZScoreSource.h"
 #include "GeneralCalculateObj.h"
 #include "shell/MessageSink.h"
 

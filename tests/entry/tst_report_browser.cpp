@@ -2,7 +2,7 @@
 // head template and a non-Latin name intact.
 #include "entry/ReportCDCObj.h"
 #include "entry/ReportWHOObj.h"
-#include "entry/ZScoreSource.h"
+#include "entry/evaluation/ZScoreSource.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -14,6 +14,8 @@
 #include "shell/ZovTableListCtrl.h"
 
 #include <QComboBox>
+#include <QPrinter>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,6 +46,7 @@ struct Person
         old.m_weight = 28.0;
         AddEntrySortedByAge(&person, &old);
         AddEntrySortedByAge(&person, &young);
+        person.m_currentEntry = &young; // as the record list sets it on selection
     }
 };
 } // namespace
@@ -105,8 +108,11 @@ private slots:
         CRecordingMessageSink sink;
         CMMDataDlg milestones;
         milestones.SetMessageSink(&sink);
-        milestones.PrintCharts();
-        QCOMPARE(sink.Texts().size(), 1);
+        int asked = 0;
+        milestones.m_askPrinter = [&](QPrinter &) { return ++asked, false; };
+        milestones.PrintCharts(); // cancelled: nothing printed, nothing said
+        QCOMPARE(asked, 1);
+        QVERIFY(sink.Texts().isEmpty());
     }
 
     void graphPaneStandards()
@@ -134,23 +140,28 @@ private slots:
     void plotPaneRecordsAndSettings()
     {
         CSettingsSandbox sandbox;
+        QTemporaryDir dir;
         WriteSettingDword(QLatin1String(SettingName::PLOTGBY), 5);
         Person p;
         {
             QWidget parent;
             CPlotWndFrm plot;
+            plot.PlotWindow().SetSettingsFolders(dir.path(), dir.path());
             QVERIFY(plot.Create(&parent));
-            QCOMPARE(plot.m_ySeries, 5u);
-            QCOMPARE(plot.m_xVariable, kDefaultPLOTGBX);
+            QCOMPARE(plot.CheckedMask(), 5u);
+            QCOMPARE(plot.SelectedXVariable(), 17); // kDefaultPLOTGBX
             plot.LoadPerson(&p.person);
             QCOMPARE(plot.RecordCount(), 2);
             QVERIFY(plot.PersonText().contains(QStringLiteral("Anna Smith")));
-            QVERIFY(plot.PersonText().contains(QStringLiteral("Female")));
-            plot.m_ySeries = 9;
+            QVERIFY(plot.PersonText().endsWith(QStringLiteral("F")));
+            plot.YList()->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+            plot.YList()->topLevelItem(3)->setCheckState(0, Qt::Checked);
         }
         quint32 value = 0;
         QVERIFY(ReadSettingDword(QLatin1String(SettingName::PLOTGBY), value));
         QCOMPARE(value, 9u);
+        QVERIFY(ReadSettingDword(QLatin1String(SettingName::PLOTGBX), value));
+        QCOMPARE(value, kDefaultPLOTGBX);
     }
 };
 

@@ -2,8 +2,8 @@
 // stored login and data source with the password from the password store.
 #include "records/HybridDatabase.h"
 #include "records/HybridRecordset.h"
-#include "shell/DatabaseConnector.h"
-#include "shell/LoginDlgState.h"
+#include "shell/frame/DatabaseConnector.h"
+#include "shell/frame/LoginDlgState.h"
 #include "shell/MessageSink.h"
 #include "shell/PasswordStore.h"
 #include "shell/SettingsSandbox.h"

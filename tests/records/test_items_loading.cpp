@@ -3,8 +3,8 @@
 #include "test_items_fixture.h"
 
 #include "GeneralCalculateObj.h"
-#include "entry/HeartRisk.h"
-#include "entry/NutritionStatusObj.h"
+#include "entry/evaluation/HeartRisk.h"
+#include "entry/evaluation/NutritionStatusObj.h"
 #include "records/EntryItemData.h"
 #include "records/EntryScores.h"
 #include "records/PersonItemData.h"

@@ -216,6 +216,8 @@ TEST(LMSLists, GeneratedTablesPassTheCheck)
     }
     int who = 0;
     for (const QString &name : QDir(data).entryList({QStringLiteral("*_percentiles.txt"), QStringLiteral("*_p_*.txt")})) {
+        if (name.contains(QStringLiteral("_p_exp")) || name.endsWith(QStringLiteral("_exp.txt")))
+            continue; // a WHO percentile curve file ("Wfa_boys_p_exp06.txt", "hfa_boys_p_5_19_exp.txt"), not an LMS table
         CWHOLMSDataList list;
         ASSERT_TRUE(list.LoadDataFromFile(data + name)) << name.toStdString();
         EXPECT_EQ(list.CheckLMSRows(), QString()) << name.toStdString();

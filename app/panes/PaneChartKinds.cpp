@@ -1,0 +1,107 @@
+#include "panes/PaneChartKinds.h"
+
+#include "GrowthChartObj.h"
+#include "panes/CDCChartsDrawingObj.h"
+
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+namespace {
+using TileMaker = std::unique_ptr<CCDCChartsDrawingObj> (*)();
+using ChartMaker = std::unique_ptr<CGrowthChartObj> (*)();
+
+struct KindRow
+{
+    int kind;
+    PaneChartFamily family;
+    const char *className;
+    TileMaker tile;   // CDC-style tiles
+    ChartMaker chart; // WHO tiles
+};
+
+// One row per kind. A tile class that is written gets its maker here, for example
+// `[]() -> std::unique_ptr<CCDCChartsDrawingObj> { return std::make_unique<CB36MHCADrawingObj>(); }`.
+constexpr KindRow kKinds[] = {
+    {1, PaneChartFamily::CDCTile, "CB36MHCADrawingObj", nullptr, nullptr},
+    {2, PaneChartFamily::CDCTile, "CB36MWLDrawingObj", nullptr, nullptr},
+    {3, PaneChartFamily::CDCTile, "CB36MWADrawingObj", nullptr, nullptr},
+    {4, PaneChartFamily::CDCTile, "CB36MLADrawingObj", nullptr, nullptr},
+    {5, PaneChartFamily::CDCTile, "C2TO5WLDrawingObj", nullptr, nullptr},
+    {6, PaneChartFamily::CDCTile, "C2TO20HADrawingObj", nullptr, nullptr},
+    {7, PaneChartFamily::CDCTile, "C2TO20WADrawingObj", nullptr, nullptr},
+    {8, PaneChartFamily::CDCTile, "C2TO20BMIDrawingObj", nullptr, nullptr},
+    {9, PaneChartFamily::CDCTile, "CWaistChartDrawingObj", nullptr, nullptr},
+    {10, PaneChartFamily::CDCTile, "CBPDrawingObj", nullptr, nullptr},
+    {11, PaneChartFamily::CDCTile, "C20UpWADrawingObj", nullptr, nullptr},
+    {12, PaneChartFamily::CDCTile, "C20UpHADrawingObj", nullptr, nullptr},
+    {13, PaneChartFamily::CDCTile, "C20UpBMIDrawingObj", nullptr, nullptr},
+    {14, PaneChartFamily::None, "", nullptr, nullptr},
+    {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, nullptr},
+    {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, nullptr},
+    {17, PaneChartFamily::WHOTile, "CWHOBTOADrawing519Obj", nullptr, nullptr},
+    {18, PaneChartFamily::WHOTile, "CWHOHCTOADrawingObj", nullptr, nullptr},
+    {19, PaneChartFamily::WHOTile, "CWHOHTOADrawingObj", nullptr, nullptr},
+    {20, PaneChartFamily::WHOTile, "CWHOHTOADrawing519Obj", nullptr, nullptr},
+    {21, PaneChartFamily::WHOTile, "CWHOSSTOADrawingObj", nullptr, nullptr},
+    {22, PaneChartFamily::WHOTile, "CWHOTSTOADrawingObj", nullptr, nullptr},
+    {23, PaneChartFamily::WHOTile, "CWHOWTOADrawingObj", nullptr, nullptr},
+    {24, PaneChartFamily::WHOTile, "CWHOWTOADrawing510Obj", nullptr, nullptr},
+    {25, PaneChartFamily::WHOTile, "CWHOWTOHDrawingObj", nullptr, nullptr},
+    {26, PaneChartFamily::WHOTile, "CWHOWTOLDrawingObj", nullptr, nullptr},
+    {27, PaneChartFamily::WHOTile, "CWHOMMDrawingObj", nullptr, nullptr},
+};
+
+const KindRow *RowOf(int kind)
+{
+    const auto row = std::find_if(std::begin(kKinds), std::end(kKinds), [kind](const KindRow &r) { return r.kind == kind; });
+    return row == std::end(kKinds) ? nullptr : row;
+}
+
+// The factories answer "none" when memory runs out, so that the holder stays empty.
+template <typename T, typename Maker>
+std::unique_ptr<T> Make(Maker maker)
+{
+    if (!maker)
+        return nullptr;
+    try {
+        return maker();
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+} // namespace
+
+PaneChartFamily FamilyOfPaneChartKind(int kind)
+{
+    const KindRow *row = RowOf(kind);
+    return row ? row->family : PaneChartFamily::None;
+}
+
+QString PaneChartKindClassName(int kind)
+{
+    const KindRow *row = RowOf(kind);
+    return row ? QLatin1String(row->className) : QString();
+}
+
+bool PaneChartKindIsBuilt(int kind)
+{
+    const KindRow *row = RowOf(kind);
+    return row && (row->tile || row->chart);
+}
+
+std::unique_ptr<CCDCChartsDrawingObj> CreateCDCDrawingObj(int kind)
+{
+    const KindRow *row = RowOf(kind);
+    if (!row || row->family != PaneChartFamily::CDCTile)
+        return nullptr;
+    return Make<CCDCChartsDrawingObj>(row->tile);
+}
+
+std::unique_ptr<CGrowthChartObj> CreateWHODrawingObj(int kind)
+{
+    const KindRow *row = RowOf(kind);
+    if (!row || row->family != PaneChartFamily::WHOTile)
+        return nullptr;
+    return Make<CGrowthChartObj>(row->chart);
+}

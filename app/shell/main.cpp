@@ -1,7 +1,0 @@
-// NovaGauge: the program's entry point; everything else lives in the app/ libraries.
-#include "shell/StartUp.h"
-
-int main(int argc, char *argv[])
-{
-    return NovaGaugeMain(argc, argv);
-}
