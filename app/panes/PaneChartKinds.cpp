@@ -1,7 +1,12 @@
 #include "panes/PaneChartKinds.h"
 
 #include "GrowthChartObj.h"
+#include "panes/AdultTiles.h"
+#include "panes/BPTile.h"
 #include "panes/CDCChartsDrawingObj.h"
+#include "panes/ChildTiles.h"
+#include "panes/InfantTiles.h"
+#include "panes/WaistTile.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,6 +15,12 @@
 namespace {
 using TileMaker = std::unique_ptr<CCDCChartsDrawingObj> (*)();
 using ChartMaker = std::unique_ptr<CGrowthChartObj> (*)();
+
+template <typename Tile>
+std::unique_ptr<CCDCChartsDrawingObj> MakeTile()
+{
+    return std::make_unique<Tile>();
+}
 
 struct KindRow
 {
@@ -23,19 +34,19 @@ struct KindRow
 // One row per kind. A tile class that is written gets its maker here, for example
 // `[]() -> std::unique_ptr<CCDCChartsDrawingObj> { return std::make_unique<CB36MHCADrawingObj>(); }`.
 constexpr KindRow kKinds[] = {
-    {1, PaneChartFamily::CDCTile, "CB36MHCADrawingObj", nullptr, nullptr},
-    {2, PaneChartFamily::CDCTile, "CB36MWLDrawingObj", nullptr, nullptr},
-    {3, PaneChartFamily::CDCTile, "CB36MWADrawingObj", nullptr, nullptr},
-    {4, PaneChartFamily::CDCTile, "CB36MLADrawingObj", nullptr, nullptr},
-    {5, PaneChartFamily::CDCTile, "C2TO5WLDrawingObj", nullptr, nullptr},
-    {6, PaneChartFamily::CDCTile, "C2TO20HADrawingObj", nullptr, nullptr},
-    {7, PaneChartFamily::CDCTile, "C2TO20WADrawingObj", nullptr, nullptr},
-    {8, PaneChartFamily::CDCTile, "C2TO20BMIDrawingObj", nullptr, nullptr},
-    {9, PaneChartFamily::CDCTile, "CWaistChartDrawingObj", nullptr, nullptr},
-    {10, PaneChartFamily::CDCTile, "CBPDrawingObj", nullptr, nullptr},
-    {11, PaneChartFamily::CDCTile, "C20UpWADrawingObj", nullptr, nullptr},
-    {12, PaneChartFamily::CDCTile, "C20UpHADrawingObj", nullptr, nullptr},
-    {13, PaneChartFamily::CDCTile, "C20UpBMIDrawingObj", nullptr, nullptr},
+    {1, PaneChartFamily::CDCTile, "CB36MHCADrawingObj", MakeTile<CB36MHCADrawingObj>, nullptr},
+    {2, PaneChartFamily::CDCTile, "CB36MWLDrawingObj", MakeTile<CB36MWLDrawingObj>, nullptr},
+    {3, PaneChartFamily::CDCTile, "CB36MWADrawingObj", MakeTile<CB36MWADrawingObj>, nullptr},
+    {4, PaneChartFamily::CDCTile, "CB36MLADrawingObj", MakeTile<CB36MLADrawingObj>, nullptr},
+    {5, PaneChartFamily::CDCTile, "C2TO5WLDrawingObj", MakeTile<C2TO5WLDrawingObj>, nullptr},
+    {6, PaneChartFamily::CDCTile, "C2TO20HADrawingObj", MakeTile<C2TO20HADrawingObj>, nullptr},
+    {7, PaneChartFamily::CDCTile, "C2TO20WADrawingObj", MakeTile<C2TO20WADrawingObj>, nullptr},
+    {8, PaneChartFamily::CDCTile, "C2TO20BMIDrawingObj", MakeTile<C2TO20BMIDrawingObj>, nullptr},
+    {9, PaneChartFamily::CDCTile, "CWaistChartDrawingObj", MakeTile<CWaistChartDrawingObj>, nullptr},
+    {10, PaneChartFamily::CDCTile, "CBPDrawingObj", MakeTile<CBPDrawingObj>, nullptr},
+    {11, PaneChartFamily::CDCTile, "C20UpWADrawingObj", MakeTile<C20UpWADrawingObj>, nullptr},
+    {12, PaneChartFamily::CDCTile, "C20UpHADrawingObj", MakeTile<C20UpHADrawingObj>, nullptr},
+    {13, PaneChartFamily::CDCTile, "C20UpBMIDrawingObj", MakeTile<C20UpBMIDrawingObj>, nullptr},
     {14, PaneChartFamily::None, "", nullptr, nullptr},
     {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, nullptr},
     {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, nullptr},

@@ -168,3 +168,25 @@ CQWRect QWPlotRect(const CQWChartDesc& desc, const CQWRect& page)
     plot.bottom -= QWTrunc(desc.bottomRaise * page.Height());
     return plot;
 }
+
+void QWSlantRow(const CQWRect& plot, const CQWSlant& slant, int y, int& x0, int& x1)
+{
+    x0 = plot.left;
+    x1 = plot.right;
+    const int w = plot.Width();
+    if (slant.edge == CQWSlant::Lower && y > slant.y)
+        x1 = plot.left + QWTrunc(double(w) / (plot.bottom - slant.y) * (plot.bottom - y));
+    else if (slant.edge == CQWSlant::Upper && y < slant.y)
+        x0 = plot.right - QWTrunc(double(w) / (slant.y - plot.top) * (y - plot.top));
+}
+
+void QWSlantColumn(const CQWRect& plot, const CQWSlant& slant, int x, int& y0, int& y1)
+{
+    y0 = plot.top;
+    y1 = plot.bottom;
+    const int w = std::max(plot.Width(), 1);
+    if (slant.edge == CQWSlant::Lower)
+        y1 = plot.bottom - QWTrunc(double(plot.bottom - slant.y) / w * (x - plot.left));
+    else if (slant.edge == CQWSlant::Upper)
+        y0 = plot.top + QWTrunc(double(slant.y - plot.top) / w * (plot.right - x));
+}

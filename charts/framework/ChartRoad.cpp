@@ -30,6 +30,19 @@ void Frame(CQWDraw& dc, const CQWRect& r)
     dc.LineTo(r.left, r.bottom);
 }
 
+// The frame of a plot with a slanted edge: its straight edge and the slant (the sides belong
+// to the bands beside it).
+void SlantedFrame(CQWDraw& dc, const CQWRect& r, const CQWSlant& slant)
+{
+    if (slant.edge == CQWSlant::Lower) {
+        dc.Line(QPoint(r.left, r.top), QPoint(r.right, r.top));
+        dc.Line(QPoint(r.left, r.bottom), QPoint(r.right, slant.y));
+    } else {
+        dc.Line(QPoint(r.left, r.bottom), QPoint(r.right, r.bottom));
+        dc.Line(QPoint(r.left, slant.y), QPoint(r.right, r.top));
+    }
+}
+
 int EdgeValue(const CQWEdgeRule& e, const CQWChartDesc& desc, const CQWChartLayout& l, const CQWRect& table,
               int rowsTop)
 {
@@ -185,6 +198,8 @@ std::vector<int> CGrowthChartObj::TableRows(const CQWTableDesc& table) const
         const _TAGQWCommentdata* first = m_data.GetAt(0);
         rows.push_back(first && first->dAge <= 0 && first->dAge >= table.minAge ? 0 : -1);
     }
+    if (table.birthInCap && !rows.empty() && rows.front() == 0)
+        ++listed;
     for (int n = rows.empty() || rows.front() < 0 ? 0 : 1; n < m_data.GetSize() && listed < table.maxEntries; ++n) {
         const double age = m_data.GetAt(n)->dAge;
         if (age >= table.minAge && age <= table.maxAge) {
@@ -227,12 +242,22 @@ void CGrowthChartObj::DrawDescribedChart(CQWDraw& dc, const CQWRect& r, const CQ
         DrawRoadCurves(dc, style, desc, l, layer);
         DrawRoadPoints(dc, style, desc, l, layer);
     }
-    DrawFootNote(dc, l.page);
+    DrawRoadFootNote(dc, desc, l);
 }
 
 void CGrowthChartObj::DrawRoadTitle(CQWDraw& dc, const CQWChartDesc& desc, const CQWChartLayout& l) const
 {
+    if (!desc.header.isEmpty())
+        DrawBigTopLabel(dc, l.page, l.title, desc.header);
     DrawTopLabel(dc, l.page, l.title, m_sex == 1 ? desc.boysTitle : desc.girlsTitle);
+}
+
+void CGrowthChartObj::DrawRoadFootNote(CQWDraw& dc, const CQWChartDesc& desc, const CQWChartLayout& l) const
+{
+    if (desc.footNote == QWFootNote::Canada)
+        DrawWHOFootNote(dc, l.page);
+    else
+        DrawFootNote(dc, l.page);
 }
 
 void CGrowthChartObj::DrawRoadRows(CQWDraw& dc, const CQWChartStyle& style, const CQWChartLayout& l) const
@@ -241,12 +266,17 @@ void CGrowthChartObj::DrawRoadRows(CQWDraw& dc, const CQWChartStyle& style, cons
     const CQWPen linePen = CQWPen::SolidPen(style.lineColor);
     const CQWPen lightPen = CQWPen::SolidPen(style.lightLineColor);
     dc.SelectPen(linePen);
-    Frame(dc, l.plot);
+    if (l.slant.edge == CQWSlant::None)
+        Frame(dc, l.plot);
+    else
+        SlantedFrame(dc, l.plot, l.slant);
     for (const CQWTick& t : l.rows) {
         if (t.kind != CQWTick::Major && t.kind != CQWTick::Minor)
             continue;
         dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
-        dc.Line(QPoint(l.plot.left, t.position), QPoint(l.plot.right, t.position));
+        int x0 = 0, x1 = 0;
+        QWSlantRow(l.plot, l.slant, t.position, x0, x1);
+        dc.Line(QPoint(x0, t.position), QPoint(x1, t.position));
     }
 }
 
@@ -290,10 +320,13 @@ void CGrowthChartObj::DrawRoadColumns(CQWDraw& dc, const CQWChartStyle& style, c
         const int x = t.position;
         switch (t.kind) {
         case CQWTick::Major:
-        case CQWTick::Minor:
+        case CQWTick::Minor: {
             dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
-            dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+            int y0 = 0, y1 = 0;
+            QWSlantColumn(plot, l.slant, x, y0, y1);
+            dc.Line(QPoint(x, y0), QPoint(x, y1));
             break;
+        }
         case CQWTick::Short:
             dc.SelectPen(linePen);
             dc.Line(QPoint(x, plot.bottom), QPoint(x, plot.bottom - 4));
@@ -466,7 +499,8 @@ void CGrowthChartObj::DrawRoadTable(CQWDraw& dc, const CQWChartStyle& style, con
             const bool birth = td.birthRow && row == 0;
             if (entries[row] < 0) {
                 for (std::size_t c = 0; c < columns; ++c)
-                    if (td.columns[c].cell == CQWTableColumn::AgeMonths)
+                    if (td.columns[c].cell == CQWTableColumn::AgeMonths ||
+                        td.columns[c].cell == CQWTableColumn::BirthAgeYears)
                         cell(c, top, bottom, QStringLiteral("Birth"));
                 continue;
             }
@@ -475,6 +509,19 @@ void CGrowthChartObj::DrawRoadTable(CQWDraw& dc, const CQWChartStyle& style, con
                 QString text;
                 switch (td.columns[c].cell) {
                 case CQWTableColumn::Date: text = FormatTestDate(d->dTestDate); break;
+                case CQWTableColumn::DateAfter1900:
+                    // day 2 is 01/01/1900, the date an entry without one carries
+                    if (d->dTestDate > 2)
+                        text = FormatTestDate(d->dTestDate);
+                    break;
+                case CQWTableColumn::BirthAgeYears:
+                    if (birth)
+                        text = QStringLiteral("Birth");
+                    else if (!d->strAgeText.isEmpty())
+                        text = d->strAgeText;
+                    else if (d->dAge > 0)
+                        text = QString::number(d->dAge / 12, 'f', 2);
+                    break;
                 case CQWTableColumn::AgeYears:
                     text = !d->strAgeText.isEmpty() ? d->strAgeText : QString::number(d->dAge / 12, 'f', 2);
                     break;
@@ -600,39 +647,9 @@ void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, co
             last = c;
             havePrevious = true;
         }
-        if (!m_showPercentile || !(QWAsksWHO(m.percentile) ? m_whoCalc != nullptr : m_calc != nullptr))
+        if (!m_showPercentile)
             continue;
-        const _TAGQWCommentdata* d = m_data.GetAt(p.entry);
-        const int sex = int(m_sex);
-        double percentile = -1;
-        switch (m.percentile) {
-        case QWPercentile::None: break;
-        case QWPercentile::BMIForAge: percentile = m_calc->GetBMIPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WeightForAge:
-            percentile = m_calc->GetWeightPercentileForAge(p.value, d->dAge, sex);
-            break;
-        case QWPercentile::HeightForAge:
-            percentile = m_calc->GetHeightPercentileForAge(p.value, d->dAge, sex);
-            break;
-        case QWPercentile::WeightForHeight:
-            percentile = m_calc->GetWeightPercentileForHeight(d->dWeight, d->dHeight, d->dAge, sex);
-            break;
-        case QWPercentile::HCForAge: percentile = m_calc->GetHCPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WHOWeightForAge:
-            percentile = m_whoCalc->GetWeightPercentileForAge(p.value, d->dAge, sex);
-            break;
-        case QWPercentile::WHOHeightForAge:
-            percentile = m_whoCalc->GetHeightPercentileForAge(p.value, d->dAge, sex);
-            break;
-        case QWPercentile::WHOBMIForAge: percentile = m_whoCalc->GetBMIPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WHOHCForAge: percentile = m_whoCalc->GetHCPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WHOACForAge: percentile = m_whoCalc->GetACPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WHOSSForAge: percentile = m_whoCalc->GetSSPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WHOTSForAge: percentile = m_whoCalc->GetTSPercentileForAge(p.value, d->dAge, sex); break;
-        case QWPercentile::WHOWeightForHeight:
-            percentile = m_whoCalc->GetWeightPercentileForHeight(d->dWeight, d->dHeight, d->dAge, sex);
-            break;
-        }
+        const double percentile = PercentileOf(m.percentile, p.value, *m_data.GetAt(p.entry));
         // A point the calculator cannot score gets no text.
         if (percentile <= 0)
             continue;
@@ -646,15 +663,43 @@ void CGrowthChartObj::DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, co
     }
 }
 
+double CGrowthChartObj::PercentileOf(QWPercentile kind, double value, const _TAGQWCommentdata& d) const
+{
+    // A missing calculator is never called: no percentile.
+    if (kind == QWPercentile::None || !(QWAsksWHO(kind) ? m_whoCalc != nullptr : m_calc != nullptr))
+        return -1;
+    const int sex = int(m_sex);
+    switch (kind) {
+    case QWPercentile::None: break;
+    case QWPercentile::BMIForAge: return m_calc->GetBMIPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WeightForAge: return m_calc->GetWeightPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::HeightForAge: return m_calc->GetHeightPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WeightForHeight:
+        return m_calc->GetWeightPercentileForHeight(d.dWeight, d.dHeight, d.dAge, sex);
+    case QWPercentile::HCForAge: return m_calc->GetHCPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOWeightForAge: return m_whoCalc->GetWeightPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOHeightForAge: return m_whoCalc->GetHeightPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOBMIForAge: return m_whoCalc->GetBMIPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOHCForAge: return m_whoCalc->GetHCPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOACForAge: return m_whoCalc->GetACPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOSSForAge: return m_whoCalc->GetSSPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOTSForAge: return m_whoCalc->GetTSPercentileForAge(value, d.dAge, sex);
+    case QWPercentile::WHOWeightForHeight:
+        return m_whoCalc->GetWeightPercentileForHeight(d.dWeight, d.dHeight, d.dAge, sex);
+    }
+    return -1;
+}
+
 int CGrowthChartObj::HitDescribedPoint(const CQWChartDesc& desc, int x, int y) const
 {
     // One rule for every measure of a CDC chart: its points answer only with a CDC calculator
-    // attached. The WHO charts' points answer without one.
+    // attached. The WHO charts' points answer without one, unless their measure asks for it.
     if (m_data.GetSize() == 0 || m_layout.IsEmpty())
         return 0;
     const int s = m_layout.pointSize;
     for (int layer = 0; layer < int(desc.measures.size()); ++layer) {
-        if (!QWAsksWHO(desc.measures[std::size_t(layer)].percentile) && !m_calc)
+        const CQWMeasureDesc& m = desc.measures[std::size_t(layer)];
+        if (QWAsksWHO(m.percentile) ? m.hitNeedsCalculator && !m_whoCalc : !m_calc)
             continue;
         for (const PlacedPoint& p : PlacedPoints(desc, m_layout, layer))
             if (CQWRect(p.centre.x() - s, p.centre.y() - s, p.centre.x() + s, p.centre.y() + s).Contains(x, y))

@@ -432,13 +432,10 @@ void CGrowthChartObj::DrawWHOFootNote(CQWDraw& dc, const CQWRect& r) const
     CQWFont font;
     GetBigLabelFont(r, font, 0, 0.75, 0, 10);
     dc.SelectFont(font);
-    const QString second = QStringLiteral("For non-commercial use only.");
-    const QString notice = QStringLiteral("\u00A9 Dietitians of Canada. All rights reserved. May be reprinted in its "
-                                          "entirety only, with the publisher's permission. ") +
-                           second;
-    const int cy = dc.GetTextExtent(second).height();
-    dc.DrawText(notice, CQWRect(r.left, r.bottom + cy + 3, r.right, r.bottom + 5 * cy + 3),
-                QW_DT_WORDBREAK | QW_DT_BOTTOM);
+    const QString note =
+        QStringLiteral("Source: WHO Child Growth Standards (2006) and Growth Reference (2007), as adapted for Canada.");
+    const int cy = dc.GetTextExtent(note).height();
+    dc.DrawText(note, CQWRect(r.left, r.bottom + cy + 3, r.right, r.bottom + 5 * cy + 3), QW_DT_WORDBREAK);
 }
 
 QString CGrowthChartObj::GetNameLabel() const

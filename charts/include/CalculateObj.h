@@ -48,6 +48,17 @@ public:
     // (1 Caucasian, 2 African-American, 3 Hispanic, 4 Asian, 5 other); -1 outside.
     double GetWaistPercentile(double waistCm, double ageMonths, int ethnic, int sex) const;
 
+    // One waist percentile line: waist in cm = intercept + slope x age in years (2 to 18).
+    struct WaistLine
+    {
+        double intercept;
+        double slope;
+    };
+    // The 10th, 25th, 50th, 75th and 90th percentile lines behind GetWaistPercentile for an
+    // ethnic code (1 or 5, 2, 3 or 4) and sex (1 male, any other female): five lines, or null
+    // for any other code. Charts draw the same lines the percentiles are read from.
+    static const WaistLine *GetWaistLines(int ethnic, int sex);
+
 protected:
     // The stem's table ("wtageinf", "wtage", ...), from memory or read again; null when the
     // file is missing or unreadable.

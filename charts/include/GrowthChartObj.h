@@ -76,6 +76,7 @@ public:
     virtual void DrawPercentLabel(CQWDraw& dc, const QPoint& point, const QString& text) const;
     // A null text draws the CDC source note.
     virtual void DrawFootNote(CQWDraw& dc, const CQWRect& r, const QString& text = QString()) const;
+    // The source note of the WHO charts for Canada, word-wrapped under the page.
     virtual void DrawWHOFootNote(CQWDraw& dc, const CQWRect& r) const;
 
     // ---- output: every one of them only picks a device and calls DrawGrowthChart
@@ -225,9 +226,13 @@ protected:
     void DrawDescribedChart(CQWDraw& dc, const CQWRect& r, const CQWChartDesc& desc);
     // Stores the drawing rectangle and its layout only (for a chart that orders its own steps).
     void PrepareDrawing(const CQWRect& r, const CQWChartDesc& desc);
-    // 1 when (x, y) lies on a point of the last drawing; a CDC calculator must be attached.
+    // 1 when (x, y) lies on a point of the last drawing; a CDC measure needs the CDC calculator
+    // attached, a WHO measure the WHO calculator only when its description says so.
     int HitDescribedPoint(const CQWChartDesc& desc, int x, int y) const;
+    // The description's header line (when set) and title with the name and record lines.
     void DrawRoadTitle(CQWDraw& dc, const CQWChartDesc& desc, const CQWChartLayout& layout) const;
+    // The description's note under the page.
+    void DrawRoadFootNote(CQWDraw& dc, const CQWChartDesc& desc, const CQWChartLayout& layout) const;
     void DrawRoadRows(CQWDraw& dc, const CQWChartStyle& style, const CQWChartLayout& layout) const;
     void DrawRoadColumns(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc,
                          const CQWChartLayout& layout) const;
@@ -239,6 +244,9 @@ protected:
                         int layer) const;
     void DrawRoadPoints(CQWDraw& dc, const CQWChartStyle& style, const CQWChartDesc& desc, const CQWChartLayout& layout,
                         int layer) const;
+    // The percentile of a measurement's value from the calculator the kind asks; -1 when that
+    // calculator is not attached (it is never called then) or for QWPercentile::None.
+    double PercentileOf(QWPercentile kind, double value, const _TAGQWCommentdata& d) const;
     // Text centred across [left, right) on the line at y.
     static void DrawCentredOnLine(CQWDraw& dc, int left, int right, int y, const QString& text);
     // "Mother's Stature: %.2f" / "Father's Stature: %.2f", without the number when not given.

@@ -326,6 +326,8 @@ struct CQWMeasureDesc
     QWPercentile percentile = QWPercentile::None;
     double ageScale = 1;     // ages are windowed and placed as age in months x ageScale
     double textScale = 0.75; // the percentile text's font
+    // A WHO measure whose points answer hit tests only with the WHO calculator attached.
+    bool hitNeedsCalculator = false;
 };
 
 // ------------------------------------------------------------------ comments table
@@ -344,7 +346,13 @@ struct CQWEdgeRule
 
 struct CQWTableColumn
 {
-    enum Cell { Date, AgeYears, AgeMonths, Weight, Length, HeadCirc, HeadCircPositive, Bmi, Comment };
+    // DateAfter1900: the date only when it is later than 01/01/1900 (the missing date);
+    // BirthAgeYears: "Birth" in the birth row, nothing for an age of 0 or less, else the age
+    // text or the years.
+    enum Cell {
+        Date, AgeYears, AgeMonths, Weight, Length, HeadCirc, HeadCircPositive, Bmi, Comment, DateAfter1900,
+        BirthAgeYears,
+    };
     enum Caption { Plain, WithWeightUnit, WithLengthUnit };
     Cell cell = Date;
     QString header;
@@ -371,14 +379,21 @@ struct CQWTableDesc
     double maxAge = 1e300;
     int maxEntries = 0;
     bool birthRow = false; // the first row under the header is the birth row
+    bool birthInCap = false; // a measurement in the birth row counts toward maxEntries
 };
 
 // ------------------------------------------------------------------ chart
+
+// The note under the page: the CDC source line, or the source note of the WHO charts for
+// Canada (CGrowthChartObj::DrawWHOFootNote).
+enum class QWFootNote { Cdc, Canada };
 
 struct CQWChartDesc
 {
     QString boysTitle;
     QString girlsTitle;
+    QString header; // a bold line above the title (DrawBigTopLabel), when set
+    QWFootNote footNote = QWFootNote::Cdc;
     double sideBand = 17.0 / 162.0; // the plot's side bands, a fraction of the page width
     double bottomRaise = 0;         // the plot's bottom raised by trunc(fraction x page height)
     // The row pitch P: the plot's height, or band pitchBand's height, over pitchDivisor.
@@ -424,6 +439,16 @@ struct CQWTableLayout
     std::vector<int> edges;
 };
 
+// A plot with one slanted edge: its lower edge runs from the bottom-left corner up to
+// (right, y), or its upper edge from (left, y) up to the top-right corner. The frame is then the
+// opposite straight edge and the slant; grid lines end at the slant.
+struct CQWSlant
+{
+    enum Edge { None, Lower, Upper };
+    Edge edge = None;
+    int y = 0;
+};
+
 // Everything a drawing of a chart computes before it draws, shared with its hit test.
 struct CQWChartLayout
 {
@@ -438,6 +463,7 @@ struct CQWChartLayout
     std::vector<CQWScaleLayout> scales;
     CQWAxisTicks rows, columns;
     CQWTableLayout table;
+    CQWSlant slant; // of the plot the grid steps draw in
     bool IsEmpty() const { return page.IsEmpty(); }
 };
 
@@ -465,5 +491,9 @@ QWCHARTS_EXPORT CQWTableLayout QWTableGeometry(const CQWTableDesc& table, const 
                                               int rowsBottom, double columnWidth);
 // The plot rectangle of a description: the page less its side bands, its bottom raised.
 QWCHARTS_EXPORT CQWRect QWPlotRect(const CQWChartDesc& desc, const CQWRect& page);
+// The span [x0, x1] of a row line at y of a plot with a slanted edge (the whole width without
+// one), and the ends [y0, y1] of a column line at x.
+QWCHARTS_EXPORT void QWSlantRow(const CQWRect& plot, const CQWSlant& slant, int y, int& x0, int& x1);
+QWCHARTS_EXPORT void QWSlantColumn(const CQWRect& plot, const CQWSlant& slant, int x, int& y0, int& y1);
 // A value map's pixel offset from the rectangle's left and top edges.
 QWCHARTS_EXPORT QPoint QWMapOffset(const CQWAxisDesc& axis, double x, double value, const CQWRect& r);

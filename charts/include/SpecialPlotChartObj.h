@@ -74,8 +74,10 @@ protected:
     void DrawHeightLabel(CQWDraw& dc, const CQWRect& graph, double rowHeight) const;
     void DrawWeightLabel(CQWDraw& dc, const CQWRect& graph, double rowHeight) const;
     void DrawBMILabel(CQWDraw& dc, const CQWRect& graph, double rowHeight) const;
-    // The age caption, once near the top and once near the bottom of r, rows rows from each.
-    void DrawColLabels(CQWDraw& dc, const CQWRect& r, double rowHeight, const QString& caption, double rows) const;
+    // The age caption, once near the top and once near the bottom of r, rows rows from each; the
+    // lower one centred in the left lowerShare of r's width.
+    void DrawColLabels(CQWDraw& dc, const CQWRect& r, double rowHeight, const QString& caption, double rows,
+                       double lowerShare = 1) const;
     // The chosen curves again, in wider pens over the engine's 1-pixel lines.
     void HigthLigthCurves(CQWDraw& dc, const CPlotObj& engine, const CQWRect& plot, const CSpecialPanel& panel) const;
     // The achondroplasia legend box and the normal population's legend box.

@@ -6,11 +6,7 @@
 
 namespace {
 
-struct WaistLine
-{
-    double intercept;
-    double slope;
-};
+using WaistLine = CalculateObj::WaistLine;
 
 // Lines of the 10th, 25th, 50th, 75th and 90th percentiles; the top line of the last band has
 // twice the 90th line's intercept and its slope. [set][boys 0 / girls 1]
@@ -26,6 +22,18 @@ constexpr WaistLine kWaistLines[3][2][5] = {
 constexpr double kBandEdges[] = {0, 10, 25, 50, 75, 90, 99};
 
 } // namespace
+
+const CalculateObj::WaistLine *CalculateObj::GetWaistLines(int ethnic, int sex)
+{
+    int set;
+    switch (ethnic) {
+    case 1: case 5: set = 0; break;
+    case 2: set = 1; break;
+    case 3: case 4: set = 2; break;
+    default: return nullptr;
+    }
+    return kWaistLines[set][sex == 1 ? 0 : 1];
+}
 
 double CalculateObj::TestWaistPercentile(double ageYears, double waist, double &previousLine,
                                          double low, double high, double intercept, double slope)
@@ -43,14 +51,9 @@ double CalculateObj::GetWaistPercentile(double waistCm, double ageMonths, int et
     const double years = ageMonths / 12;
     if (!(years >= 2 && years <= 18) || !(waistCm >= 0))
         return -1;
-    int set;
-    switch (ethnic) {
-    case 1: case 5: set = 0; break;
-    case 2: set = 1; break;
-    case 3: case 4: set = 2; break;
-    default: return -1;
-    }
-    const WaistLine(&lines)[5] = kWaistLines[set][sex == 1 ? 0 : 1];
+    const WaistLine *lines = GetWaistLines(ethnic, sex);
+    if (!lines)
+        return -1;
     double previous = 0;
     for (int band = 0; band < 6; ++band) {
         const WaistLine line = band < 5 ? lines[band]

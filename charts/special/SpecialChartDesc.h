@@ -57,6 +57,8 @@ struct CSpecialPanel
     double xFromList = 1; // a listed point's x on this panel = its x x this
     QString ageCaption;
     double captionRows = 1; // the caption's distance from the top and bottom edge, in rows
+    // The lower caption centres in this share of the width, from the left.
+    double lowerCaptionShare = 1;
     int bandFrom = -1;      // curves whose area is shaded (-1: none)
     int bandTo = -1;
     std::vector<int> blackCurves; // highlighted in black
@@ -104,6 +106,8 @@ struct CSpecialMeasure
     int kind = 1;
     Field field = Length;
     int calc = 0;
+    // A percentile of the WHO calculator instead of curve calculator calc (none without it).
+    QWPercentile who = QWPercentile::None;
 };
 
 struct CSpecialChartDesc
@@ -121,8 +125,11 @@ struct CSpecialChartDesc
     // ConvertWeight: (kg - shiftFrom) x shiftScale + shiftBase; identity when shiftScale is 0.
     double shiftFrom = 0, shiftScale = 0, shiftBase = 0;
     bool tileNeedsTileBit = false;
+    bool pageOnly = false; // the page whatever the style (the style still picks the view)
     bool legendsBeforePoints = false;
     bool twoMeasure = false;
+    // The page's header, titles, footnote and measurement table (DrawTableNotes adds its notes)
+    // are those of `road` above.
     CSpecialView page;
     CSpecialView tile;        // the weight tile of a two-measure chart
     CSpecialView lengthTile;  // two-measure charts only

@@ -184,13 +184,18 @@ void CSpecialPlotChartObj::FillDataListPoints(CDataPointList& points)
             if (m_desc.zeroAllowed ? !(v >= 0) : !(v > 0))
                 continue;
             CChartCalObj* calc = m_calculators[std::size_t(measure.calc)];
+            const auto percentile = [&] {
+                if (measure.who != QWPercentile::None)
+                    return PercentileOf(measure.who, v, *d);
+                return calc ? calc->GetValuePercentile(calcAge, v, m_calc) : -1.0;
+            };
             _TAGDataPointdata point{measure.kind, -1, x, v};
             if (measure.kind == 1) {
                 if (d->dPercentile == -1)
-                    d->dPercentile = calc->GetValuePercentile(calcAge, v, m_calc);
+                    d->dPercentile = percentile();
                 point.percentile = d->dPercentile;
             } else {
-                point.percentile = calc->GetValuePercentile(calcAge, v, m_calc);
+                point.percentile = percentile();
                 if (shift)
                     point.y = ConvertWeight(v);
             }
@@ -274,7 +279,7 @@ void CSpecialPlotChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
     const CSpecialView* view = CurrentView();
     if (!view)
         return;
-    if (m_chartStyle & CHART_STYLE_PAGE)
+    if ((m_chartStyle & CHART_STYLE_PAGE) || m_desc.pageOnly)
         DrawPage(dc, *view);
     else
         DrawTile(dc, *view);
@@ -299,7 +304,12 @@ void CSpecialPlotChartObj::DrawPage(CQWDraw& dc, const CSpecialView& view)
     DrawHeightLabel(dc, graph, rowHeight);
     DrawWeightLabel(dc, graph, rowHeight);
     DrawBMILabel(dc, graph, rowHeight);
-    DrawFootNote(dc, graph, m_desc.citation);
+    if (m_desc.road.table.present)
+        DrawRoadTable(dc, Style(), m_desc.road, layout);
+    if (m_desc.road.footNote == QWFootNote::Cdc)
+        DrawFootNote(dc, graph, m_desc.citation);
+    else
+        DrawRoadFootNote(dc, m_desc.road, layout);
     points.RemoveAll();
 }
 
@@ -344,12 +354,12 @@ void CSpecialPlotChartObj::DrawPanels(CQWDraw& dc, const CSpecialView& view, con
         const CDataPointList panelPoints = ScaledX(points, panel.xFromList);
         const CQWRect captions = view.panels.size() == 1 ? captionRect : rect;
         if (m_desc.legendsBeforePoints) {
-            DrawColLabels(dc, captions, rowHeight, panel.ageCaption, panel.captionRows);
+            DrawColLabels(dc, captions, rowHeight, panel.ageCaption, panel.captionRows, panel.lowerCaptionShare);
             DrawLegends(dc, int(p), plot, rowHeight);
             DrawPoints(dc, view, engine, rect, panelPoints, halfSize);
         } else {
             DrawPoints(dc, view, engine, rect, panelPoints, halfSize);
-            DrawColLabels(dc, captions, rowHeight, panel.ageCaption, panel.captionRows);
+            DrawColLabels(dc, captions, rowHeight, panel.ageCaption, panel.captionRows, panel.lowerCaptionShare);
             DrawLegends(dc, int(p), plot, rowHeight);
         }
     }
@@ -367,7 +377,7 @@ void CSpecialPlotChartObj::DrawPoints(CQWDraw& dc, const CSpecialView& view, con
 }
 
 void CSpecialPlotChartObj::DrawColLabels(CQWDraw& dc, const CQWRect& r, double rowHeight, const QString& caption,
-                                         double rows) const
+                                         double rows, double lowerShare) const
 {
     if (caption.isEmpty())
         return;
@@ -381,7 +391,8 @@ void CSpecialPlotChartObj::DrawColLabels(CQWDraw& dc, const CQWRect& r, double r
     const int top = r.top + offset;
     dc.DrawText(caption, CQWRect(r.left, top, r.right, top + cy), format);
     const int bottom = r.bottom - offset;
-    dc.DrawText(caption, CQWRect(r.left, bottom - cy, r.right, bottom), format);
+    const int right = lowerShare < 1 ? r.left + QWTrunc(r.Width() * lowerShare) : r.right;
+    dc.DrawText(caption, CQWRect(r.left, bottom - cy, right, bottom), format);
 }
 
 void CSpecialPlotChartObj::HigthLigthCurves(CQWDraw& dc, const CPlotObj& engine, const CQWRect& plot,

@@ -8,6 +8,7 @@
 #include "records/FilterDlg.h"
 #include "entry/RiskAnalysisDlg.h"
 #include "exchange/ConverterDlg.h"
+#include "exchange/ExportDlg.h"
 #include "exchange/ImportExcDlg.h"
 #include "shell/frame/GettingStarted.h"
 #include "entry/InputWnd.h"
@@ -476,11 +477,6 @@ bool CNovaGaugeView::OnCommand(int command)
     return true;
 }
 
-void CNovaGaugeView::NotYetAvailable(const QString &what)
-{
-    m_app.Sink().MessageBox(what + QStringLiteral(" is not available yet."), MB_OK | MB_ICONINFORMATION);
-}
-
 QString CNovaGaugeView::AskSaveFile(const QString &filter, const QString &extension)
 {
     if (m_askSaveFile)
@@ -614,9 +610,16 @@ void CNovaGaugeView::OnToggleFilter()
 
 void CNovaGaugeView::OnExport()
 {
-    const QString path = AskSaveFile(QStringLiteral("Excel Files (*.xls)"), QStringLiteral("xls"));
-    if (!path.isEmpty())
-        NotYetAvailable(QStringLiteral("Export to Excel"));
+    const QString path = AskSaveFile(CExportDlg::WorkbookFilter(), CExportDlg::WorkbookExtension());
+    if (path.isEmpty())
+        return;
+    CExportDlg dialog(m_app.m_database, m_app.m_calculator, m_app.Sink(), window());
+    dialog.State().m_strPath = path;
+    dialog.SetOwnerView(this);
+    if (m_runExportDialog)
+        m_runExportDialog(dialog);
+    else
+        dialog.exec();
 }
 
 void CNovaGaugeView::OnImport()

@@ -20,6 +20,7 @@
 
 class CEntryPaneLink;
 class CConverterDlg;
+class CExportDlg;
 class CFilterDlg;
 class CGettingStarted;
 class CImportExcDlg;
@@ -87,6 +88,8 @@ public:
     std::function<void(CRiskAnalysisDlg &)> m_runAnalyzer;
     // Replaces running the Excel import dialog (tests); it holds the chosen workbook.
     std::function<void(CImportExcDlg &)> m_runImportDialog;
+    // Replaces running the Excel export dialog (tests); it holds the chosen workbook.
+    std::function<void(CExportDlg &)> m_runExportDialog;
     // Replaces running the converter dialog (tests): true when it closed with OK.
     std::function<bool(CConverterDlg &)> m_runConverter;
 
@@ -117,7 +120,6 @@ private:
     void OnImport();
     void OnConversion();
     void OnAnalyzer();
-    void NotYetAvailable(const QString &what);
     QString AskSaveFile(const QString &filter, const QString &extension);
     QString AskOpenFile(const QString &filter, const QString &extension);
     CHeaderPane HeaderPane();

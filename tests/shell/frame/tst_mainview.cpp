@@ -4,7 +4,9 @@
 #include "tst_endtoend_fixture.h"
 
 #include "exchange/ConverterDlg.h"
+#include "exchange/ExportDlg.h"
 #include "exchange/ImportExcDlg.h"
+#include "exchange/Workbook.h"
 #include "records/HybridRecordset.h"
 #include "records/list/DataDlg.h"
 #include "records/VxTreeListCtrl.h"
@@ -220,6 +222,38 @@ private slots:
         QCOMPARE(importedFrom, QStringList{chosen});
         QCOMPARE(sink.Texts(), QStringList());
         QCOMPARE(view->RecordList().Tree()->topLevelItemCount(), 3);
+
+        // Export: the save dialog asks for a .xlsx workbook, which the export dialog gets with
+        // the view as the answerer of its filter messages; every entry becomes a row.
+        sink.Clear();
+        QStringList askedExport, opened;
+        const QString workbook = sandbox.Folder() + QStringLiteral("/export.xlsx");
+        view->m_askSaveFile = [&](const QString &filter, const QString &extension) {
+            askedExport << filter << extension;
+            return workbook;
+        };
+        view->m_runExportDialog = [&](CExportDlg &dialog) {
+            QCOMPARE(dialog.State().m_strPath, workbook);
+            QCOMPARE(dialog.State().m_pOwnerView, static_cast<QObject *>(view));
+            dialog.OnInitDialog();
+            dialog.State().m_openWorkbook = [&](const QString &written) { opened << written; };
+            dialog.CheckAllButton()->click();
+            dialog.ExportButton()->click();
+        };
+        frame->OnCommand(ID_EXPORT);
+        QCOMPARE(askedExport, QStringList({"Excel Files (*.xlsx)", "xlsx"}));
+        QVERIFY2(sink.Texts().isEmpty(), qPrintable(sink.Last()));
+        QCOMPARE(opened, QStringList{workbook});
+        {
+            QString error;
+            std::unique_ptr<CWorkbook> book = CWorkbook::Open(workbook, error);
+            QVERIFY2(book, qPrintable(error));
+            CWorksheet sheet;
+            QVERIFY2(book->ReadSheet(QStringLiteral("Sheet1"), sheet, error), qPrintable(error));
+            CHybridRecordset rs(&app.m_database);
+            rs.Open(QStringLiteral("select count(*) from records"));
+            QCOMPARE(long(sheet.RowCount()), 1 + rs.GetLong(0));
+        }
 
         // Delete All after a "No" keeps the person; with a new person nothing is asked.
         sink.Clear();
