@@ -207,6 +207,11 @@ CChartWrapper *CGenericDataDlg::GetChart(int slot) const
     return (slot < 0 || slot >= kMaxCharts) ? nullptr : m_charts[std::size_t(slot)].get();
 }
 
+int CGenericDataDlg::RowCount() const
+{
+    return m_list->GetItemCount();
+}
+
 QString CGenericDataDlg::DataPath() const
 {
     if (!m_dataPath.isEmpty() || !m_calculator)

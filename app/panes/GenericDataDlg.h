@@ -74,7 +74,8 @@ public:
     // the screen layout of `client`.
     void DrawPane(CQWDraw &dc, const CQWRect &client);
     // Draws the charts in use into the rectangles, in slot order (empty slots draw nothing).
-    void DrawCharts(CQWDraw &dc, const std::vector<CQWRect> &rects);
+    // A pane that holds a chart outside the slots draws it here.
+    virtual void DrawCharts(CQWDraw &dc, const std::vector<CQWRect> &rects);
     // The picture SaveBitmap writes: the pane rendered at its own size.
     QImage RenderImage();
     // What PrintCharts does once a printer is chosen (a PDF file in tests): document "test",
@@ -101,6 +102,7 @@ public:
     int GetShowPercentiles() const { return m_showPercentiles; }
     COLORREF GetGenderColor() const { return m_genderColor; }
     CZovTableListCtrl *GetTable() const { return m_list; }
+    int RowCount() const;
     int GetChartCount() const { return m_chartCount; }
     // The holder in a slot, or null for an empty slot or a slot outside 0 .. 3.
     CChartWrapper *GetChart(int slot) const;

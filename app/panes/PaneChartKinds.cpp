@@ -7,6 +7,19 @@
 #include "panes/ChildTiles.h"
 #include "panes/InfantTiles.h"
 #include "panes/WaistTile.h"
+#include "panes/WHOATOADrawingObj.h"
+#include "panes/WHOBTOADrawing519Obj.h"
+#include "panes/WHOBTOADrawingObj.h"
+#include "panes/WHOHCTOADrawingObj.h"
+#include "panes/WHOHTOADrawing519Obj.h"
+#include "panes/WHOHTOADrawingObj.h"
+#include "panes/WHOMMDrawingObj.h"
+#include "panes/WHOSSTOADrawingObj.h"
+#include "panes/WHOTSTOADrawingObj.h"
+#include "panes/WHOWTOADrawing510Obj.h"
+#include "panes/WHOWTOADrawingObj.h"
+#include "panes/WHOWTOHDrawingObj.h"
+#include "panes/WHOWTOLDrawingObj.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,6 +44,13 @@ struct KindRow
     ChartMaker chart; // WHO tiles
 };
 
+// The maker of a WHO tile class.
+template <typename Tile>
+std::unique_ptr<CGrowthChartObj> WHOTile()
+{
+    return std::make_unique<Tile>();
+}
+
 // One row per kind. A tile class that is written gets its maker here, for example
 // `[]() -> std::unique_ptr<CCDCChartsDrawingObj> { return std::make_unique<CB36MHCADrawingObj>(); }`.
 constexpr KindRow kKinds[] = {
@@ -48,19 +68,19 @@ constexpr KindRow kKinds[] = {
     {12, PaneChartFamily::CDCTile, "C20UpHADrawingObj", MakeTile<C20UpHADrawingObj>, nullptr},
     {13, PaneChartFamily::CDCTile, "C20UpBMIDrawingObj", MakeTile<C20UpBMIDrawingObj>, nullptr},
     {14, PaneChartFamily::None, "", nullptr, nullptr},
-    {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, nullptr},
-    {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, nullptr},
-    {17, PaneChartFamily::WHOTile, "CWHOBTOADrawing519Obj", nullptr, nullptr},
-    {18, PaneChartFamily::WHOTile, "CWHOHCTOADrawingObj", nullptr, nullptr},
-    {19, PaneChartFamily::WHOTile, "CWHOHTOADrawingObj", nullptr, nullptr},
-    {20, PaneChartFamily::WHOTile, "CWHOHTOADrawing519Obj", nullptr, nullptr},
-    {21, PaneChartFamily::WHOTile, "CWHOSSTOADrawingObj", nullptr, nullptr},
-    {22, PaneChartFamily::WHOTile, "CWHOTSTOADrawingObj", nullptr, nullptr},
-    {23, PaneChartFamily::WHOTile, "CWHOWTOADrawingObj", nullptr, nullptr},
-    {24, PaneChartFamily::WHOTile, "CWHOWTOADrawing510Obj", nullptr, nullptr},
-    {25, PaneChartFamily::WHOTile, "CWHOWTOHDrawingObj", nullptr, nullptr},
-    {26, PaneChartFamily::WHOTile, "CWHOWTOLDrawingObj", nullptr, nullptr},
-    {27, PaneChartFamily::WHOTile, "CWHOMMDrawingObj", nullptr, nullptr},
+    {15, PaneChartFamily::WHOTile, "CWHOATOADrawingObj", nullptr, WHOTile<CWHOATOADrawingObj>},
+    {16, PaneChartFamily::WHOTile, "CWHOBTOADrawingObj", nullptr, WHOTile<CWHOBTOADrawingObj>},
+    {17, PaneChartFamily::WHOTile, "CWHOBTOADrawing519Obj", nullptr, WHOTile<CWHOBTOADrawing519Obj>},
+    {18, PaneChartFamily::WHOTile, "CWHOHCTOADrawingObj", nullptr, WHOTile<CWHOHCTOADrawingObj>},
+    {19, PaneChartFamily::WHOTile, "CWHOHTOADrawingObj", nullptr, WHOTile<CWHOHTOADrawingObj>},
+    {20, PaneChartFamily::WHOTile, "CWHOHTOADrawing519Obj", nullptr, WHOTile<CWHOHTOADrawing519Obj>},
+    {21, PaneChartFamily::WHOTile, "CWHOSSTOADrawingObj", nullptr, WHOTile<CWHOSSTOADrawingObj>},
+    {22, PaneChartFamily::WHOTile, "CWHOTSTOADrawingObj", nullptr, WHOTile<CWHOTSTOADrawingObj>},
+    {23, PaneChartFamily::WHOTile, "CWHOWTOADrawingObj", nullptr, WHOTile<CWHOWTOADrawingObj>},
+    {24, PaneChartFamily::WHOTile, "CWHOWTOADrawing510Obj", nullptr, WHOTile<CWHOWTOADrawing510Obj>},
+    {25, PaneChartFamily::WHOTile, "CWHOWTOHDrawingObj", nullptr, WHOTile<CWHOWTOHDrawingObj>},
+    {26, PaneChartFamily::WHOTile, "CWHOWTOLDrawingObj", nullptr, WHOTile<CWHOWTOLDrawingObj>},
+    {27, PaneChartFamily::WHOTile, "CWHOMMDrawingObj", nullptr, WHOTile<CWHOMMDrawingObj>},
 };
 
 const KindRow *RowOf(int kind)

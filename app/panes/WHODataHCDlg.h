@@ -1,11 +1,21 @@
 #pragma once
-// The result pane of waist and head circumference of the WHO standards: one table row per entry.
+// CWHODataHCDlg: the result pane of waist and head circumference under the WHO standards: the
+// waist tile (without percentiles: the WHO references have none for the waist) beside the WHO
+// head circumference-for-age tile, birth to 5 years. Both are made anew for every person.
 
-#include "panes/ResultTablePane.h"
+#include "panes/GenericDataDlg.h"
 
-class CWHODataHCDlg : public CResultTablePane
+class CWHODataHCDlg : public CGenericDataDlg
 {
 public:
     static constexpr int kTemplateId = 174;
-    explicit CWHODataHCDlg(QWidget *parent = nullptr) : CResultTablePane(kTemplateId, parent, HeadColumns()) {}
+    explicit CWHODataHCDlg(QWidget *parent = nullptr) : CGenericDataDlg(kTemplateId, parent) {}
+
+protected:
+    void OnInitDialog() override;
+    void ChooseCharts(CPersonItemData &person, CEntryItemData &current) override;
+    void AddEntry(const CEntryItemData &entry, int weightFlag, int lengthFlag) override;
+
+private:
+    void SetupCharts(int gender, int raceGroup, int childMode);
 };

@@ -83,6 +83,29 @@ int CZovTableListCtrl::InsertColumn(int column, const QString &heading, int form
     return column;
 }
 
+bool CZovTableListCtrl::DeleteColumn(int column)
+{
+    if (column < 0 || column >= m_nHeaderColumns)
+        return false;
+    const int count = m_nHeaderColumns - 1;
+    QTreeWidgetItem *head = headerItem();
+    for (int c = column; c < count; ++c) {
+        head->setText(c, head->text(c + 1));
+        head->setTextAlignment(c, Qt::Alignment(head->textAlignment(c + 1)));
+        header()->resizeSection(c, header()->sectionSize(c + 1));
+        for (int r = 0; r < topLevelItemCount(); ++r) {
+            QTreeWidgetItem *item = topLevelItem(r);
+            item->setText(c, item->text(c + 1));
+            item->setTextAlignment(c, Qt::Alignment(item->textAlignment(c + 1)));
+        }
+    }
+    setColumnCount(std::max(count, 1));
+    if (count == 0)
+        head->setText(0, QString());
+    m_nHeaderColumns = count;
+    return true;
+}
+
 int CZovTableListCtrl::InsertItem(int row, const QString &text)
 {
     row = std::clamp(row, 0, topLevelItemCount());

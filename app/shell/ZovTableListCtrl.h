@@ -38,6 +38,9 @@ public:
 
     // List operations in the terms the owners are written in (rows and columns from 0).
     int InsertColumn(int column, const QString &heading, int format = LVCFMT_LEFT, int width = -1);
+    // Removes a column, heading and cells; the columns right of it move left. False for a
+    // column the list does not have.
+    bool DeleteColumn(int column);
     int GetHeaderColumnCount() const { return m_nHeaderColumns; }
     int InsertItem(int row, const QString &text);
     bool SetItemText(int row, int column, const QString &text);

@@ -39,3 +39,20 @@ CQWTableColumn QWColumn(CQWTableColumn::Cell cell, const QString& header, double
         c.caption = CQWTableColumn::WithLengthUnit;
     return c;
 }
+
+std::vector<CQWTableColumn> QWBmiTableColumns(CQWTableColumn::Cell date)
+{
+    using Col = CQWTableColumn;
+    return {{date, QStringLiteral("Date"), Col::Plain, 8, true},
+            {Col::AgeYears, QStringLiteral("Age"), Col::Plain, 7, true},
+            {Col::Weight, QString(), Col::WithWeightUnit, 8, true},
+            {Col::Length, QStringLiteral("Stature"), Col::WithLengthUnit, 8, true},
+            {Col::Bmi, QStringLiteral("BMI*"), Col::Plain, 8, true},
+            {Col::Comment, QStringLiteral("Comments")}};
+}
+
+void QWCentredLabel(CQWDraw& dc, int x, int top, int bottom, const QString& text)
+{
+    const int w = dc.GetTextExtent(text).width();
+    dc.DrawText(text, CQWRect(x - w / 2, top, x + w / 2, bottom), QW_DT_SINGLELINE | QW_DT_CENTER | QW_DT_VCENTER);
+}

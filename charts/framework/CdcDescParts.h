@@ -1,8 +1,10 @@
-// Pieces the CDC chart descriptions share: the seven-curve sets of the CDC graph files, a
-// two-unit side band and the table columns of the person's measurements.
+// Pieces the CDC chart descriptions and their Canada twins share: the seven-curve sets of the
+// CDC graph files, a two-unit side band, the table columns of the person's measurements and the
+// centred labels of the length strips.
 #pragma once
 
 #include "QWChartDesc.h"
+#include "QWDraw.h"
 
 // Curves 3, 10, 25, 50, 75, 90, 97 (record slots 1..7) of one graph file.
 CQWCurveSetDesc QWCdcCurves(const QString& file, int list, int axis, double labelAt, double cutoff);
@@ -13,3 +15,9 @@ CQWBandDesc QWTwoUnitBand(const CQWBandRect& rect, std::vector<CQWScaleDesc> sca
 
 // A table column in column widths (inColumns) or as a fraction of the table's width.
 CQWTableColumn QWColumn(CQWTableColumn::Cell cell, const QString& header, double width, bool inColumns = false);
+
+// The columns of the BMI charts' measurement tables, dated with the given cell.
+std::vector<CQWTableColumn> QWBmiTableColumns(CQWTableColumn::Cell date);
+
+// A label centred on x in [top, bottom).
+void QWCentredLabel(CQWDraw& dc, int x, int top, int bottom, const QString& text);

@@ -1,5 +1,6 @@
 #include "GrowthChart2TO20BMIObj.h"
 
+#include "CdcDescParts.h"
 
 namespace {
 
@@ -65,12 +66,7 @@ CQWChartDesc MakeDescription()
     t.rowsBottom = {Edge::PageTop, false, 31, Edge::Rows};
     t.rows = 14;
     t.fontScale = 0.7;
-    t.columns = {{Col::Date, QStringLiteral("Date"), Col::Plain, 8, true},
-                 {Col::AgeYears, QStringLiteral("Age"), Col::Plain, 7, true},
-                 {Col::Weight, QString(), Col::WithWeightUnit, 8, true},
-                 {Col::Length, QStringLiteral("Stature"), Col::WithLengthUnit, 8, true},
-                 {Col::Bmi, QStringLiteral("BMI*"), Col::Plain, 8, true},
-                 {Col::Comment, QStringLiteral("Comments")}};
+    t.columns = QWBmiTableColumns(Col::Date);
     t.minAge = 23.5;
     t.maxAge = 240;
     t.maxEntries = 13;

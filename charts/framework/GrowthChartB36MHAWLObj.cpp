@@ -95,13 +95,6 @@ CQWChartDesc MakeDescription()
     return d;
 }
 
-// A label centred on x in [top, bottom).
-void CentredText(CQWDraw& dc, int x, int top, int bottom, const QString& text)
-{
-    const int w = dc.GetTextExtent(text).width();
-    dc.DrawText(text, CQWRect(x - w / 2, top, x + w / 2, bottom), QW_DT_SINGLELINE | QW_DT_CENTER | QW_DT_VCENTER);
-}
-
 } // namespace
 
 const CQWChartDesc& CGrowthChartB36MHAWLObj::Description()
@@ -235,7 +228,7 @@ void CGrowthChartB36MHAWLObj::DrawUpperGrid(CQWDraw& dc, const CQWChartStyle& st
     GetBigLabelFont(l.page, captionFont, 1, 1.0, 0, 10);
     dc.SelectFont(labelFont);
     const int h = dc.GetTextHeight();
-    CentredText(dc, p.left, p.top - h - 2, p.top - 2, QStringLiteral("Birth"));
+    QWCentredLabel(dc, p.left, p.top - h - 2, p.top - 2, QStringLiteral("Birth"));
     for (const CQWTick& t : UpperColumns(p)) {
         const int x = t.position;
         const int diagonal = p.bottom - QWTrunc(double(p.bottom - a) / w * (x - p.left));
@@ -247,7 +240,7 @@ void CGrowthChartB36MHAWLObj::DrawUpperGrid(CQWDraw& dc, const CQWChartStyle& st
             dc.Line(QPoint(x, p.top), QPoint(x, p.top + 4));
         }
         if (!t.label.isEmpty())
-            CentredText(dc, x, p.top - h - 4, p.top - 2, t.label);
+            QWCentredLabel(dc, x, p.top - h - 4, p.top - 2, t.label);
         if (t.index == 44) {
             CQWStateGuard caption(dc);
             dc.SelectFont(captionFont);
@@ -345,7 +338,7 @@ void CGrowthChartB36MHAWLObj::DrawLengthStrip(CQWDraw& dc, const CQWChartStyle& 
         else
             dc.Line(QPoint(x, s.top - up), QPoint(x, s.top - up + 4));
         if (!t.label.isEmpty())
-            CentredText(dc, x, s.top - up, middle - up, t.label);
+            QWCentredLabel(dc, x, s.top - up, middle - up, t.label);
     }
     const CQWScaleLayout in = QWScaleTicks(
         Scale::On(Scale::Whole).Up(0, 46).Mark(2, 0, Tick::Major).Others(Tick::Short).Label(0, 46, 2, 41, -1, kUp),
@@ -358,6 +351,6 @@ void CGrowthChartB36MHAWLObj::DrawLengthStrip(CQWDraw& dc, const CQWChartStyle& 
         else
             dc.Line(QPoint(x, middle - up), QPoint(x, middle - up + 4));
         if (!t.label.isEmpty())
-            CentredText(dc, x, middle - up, s.bottom - up, t.label);
+            QWCentredLabel(dc, x, middle - up, s.bottom - up, t.label);
     }
 }

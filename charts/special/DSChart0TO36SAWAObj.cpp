@@ -32,9 +32,7 @@ CSpecialChartDesc Describe()
     page.axes = SpecialAxes(kSpecialPageLabels, kSpecialPageGrid, 1, 36, 1, 3, 3, 10, 105, 1, 100, 5);
     page.leftEdgeLabel = QStringLiteral("1");
     page.curves = curves;
-    page.curves.curves = SpecialFits(kLength, 0, 5);
-    for (const CSpecialCurve& c : SpecialFits(kWeight, 0, 5, true))
-        page.curves.curves.push_back(c);
+    page.curves.curves = SpecialTwoMeasureFits(kLength, kWeight, 5);
     page.curves.labels = kPercentiles + QLatin1Char(';') + kPercentiles;
     page.ageCaption = QStringLiteral("AGE (MONTHS)");
     d.page = SpecialPageView({page}, {1, 2}, true);

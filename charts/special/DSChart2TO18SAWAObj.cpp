@@ -32,9 +32,7 @@ CSpecialChartDesc Describe()
     CSpecialPanel page;
     page.axes = SpecialAxes(kSpecialPageLabels, kSpecialPageGrid, 2, 18, 4, 3, 1, 40, 168, 1, 165, 5);
     page.leftEdgeLabel = QStringLiteral("2");
-    page.curves = CSpecialCurveSet{200, 2, 16, 1, SpecialFits(kStature, 0, 5), QString(), 195};
-    for (const CSpecialCurve& c : SpecialFits(kWeight, 0, 5, true))
-        page.curves.curves.push_back(c);
+    page.curves = CSpecialCurveSet{200, 2, 16, 1, SpecialTwoMeasureFits(kStature, kWeight, 5), QString(), 195};
     page.curves.labels = kPercentiles + QLatin1Char(';') + kPercentiles;
     page.ageCaption = QStringLiteral("AGE (YEARS)");
     d.page = SpecialPageView({page}, {1, 2}, true);

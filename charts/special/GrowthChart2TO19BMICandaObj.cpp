@@ -1,6 +1,7 @@
 #include "GrowthChart2TO19BMICandaObj.h"
 
 #include "CanadaParts.h"
+#include "CdcDescParts.h"
 
 namespace {
 
@@ -66,12 +67,7 @@ CQWChartDesc Describe(bool boys)
     t.rowsBottom = {Edge::PageTop, false, boys ? 34.0 : 30.0, Edge::Rows};
     t.rows = 14;
     t.fontScale = 0.7;
-    t.columns = {{Col::DateAfter1900, QStringLiteral("Date"), Col::Plain, 8, true},
-                 {Col::AgeYears, QStringLiteral("Age"), Col::Plain, 7, true},
-                 {Col::Weight, QString(), Col::WithWeightUnit, 8, true},
-                 {Col::Length, QStringLiteral("Stature"), Col::WithLengthUnit, 8, true},
-                 {Col::Bmi, QStringLiteral("BMI*"), Col::Plain, 8, true},
-                 {Col::Comment, QStringLiteral("Comments")}};
+    t.columns = QWBmiTableColumns(Col::DateAfter1900);
     t.minAge = 23.5;
     t.maxAge = 240;
     t.maxEntries = 13;

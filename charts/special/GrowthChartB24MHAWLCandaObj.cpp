@@ -142,13 +142,6 @@ const CQWChartDesc& LowerGrid()
     return desc;
 }
 
-// A label centred on x in [top, bottom).
-void CentredText(CQWDraw& dc, int x, int top, int bottom, const QString& text)
-{
-    const int w = dc.GetTextExtent(text).width();
-    dc.DrawText(text, CQWRect(x - w / 2, top, x + w / 2, bottom), QW_DT_SINGLELINE | QW_DT_CENTER | QW_DT_VCENTER);
-}
-
 } // namespace
 
 const CQWChartDesc& CGrowthChartB24MHAWLCandaObj::Description(long sex)
@@ -330,7 +323,7 @@ void CGrowthChartB24MHAWLCandaObj::DrawLengthStrip(CQWDraw& dc, const CQWChartSt
         dc.SelectPen(lightPen);
         dc.Line(QPoint(x, top(up)), QPoint(x, middle(up)));
         if (i != 24 && i < 65)
-            CentredText(dc, x, top(up), middle(up), QString::number(i + 44));
+            QWCentredLabel(dc, x, top(up), middle(up), QString::number(i + 44));
         if (i == 38) {
             CQWStateGuard caption(dc);
             CQWFont captionFont;
@@ -357,7 +350,7 @@ void CGrowthChartB24MHAWLCandaObj::DrawLengthStrip(CQWDraw& dc, const CQWChartSt
         dc.SelectPen(lightPen);
         dc.Line(QPoint(x, middle(up)), QPoint(x, bottom(up)));
         if (i >= 2)
-            CentredText(dc, x, middle(up), bottom(up), QString::number(42 - (i - 2) / 2));
+            QWCentredLabel(dc, x, middle(up), bottom(up), QString::number(42 - (i - 2) / 2));
     }
 }
 

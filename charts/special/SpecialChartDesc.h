@@ -237,6 +237,16 @@ inline std::vector<CSpecialCurve> SpecialFits(int calc, int first, int count, bo
     return curves;
 }
 
+// A two-measure page's curves: fits 0 .. count - 1 of the length calculator, then those of the
+// weight calculator, shifted onto the length axis.
+inline std::vector<CSpecialCurve> SpecialTwoMeasureFits(int lengthCalc, int weightCalc, int count)
+{
+    std::vector<CSpecialCurve> curves = SpecialFits(lengthCalc, 0, count);
+    for (const CSpecialCurve& c : SpecialFits(weightCalc, 0, count, true))
+        curves.push_back(c);
+    return curves;
+}
+
 // The page and tile label and grid flags every special chart uses.
 inline constexpr int kSpecialPageLabels = 0x1C0;
 inline constexpr int kSpecialPageGrid = 15;

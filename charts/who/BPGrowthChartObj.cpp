@@ -268,6 +268,15 @@ void CBPGrowthChartObj::DrawBPData(CQWDraw& dc, const CQWChartStyle& style, cons
     dc.SelectBrush(CQWBrush::SolidBrush(style.topColor));
     CQWFont font;
     GetBigLabelFont(page, font, 0, 1.0, 0, 10);
+    // With joined points each mark is joined to the previous one of its kind.
+    const auto join = [&](QPoint& last, bool& started, const QPoint& p) {
+        if (!m_joinPoints)
+            return;
+        if (started)
+            dc.Line(last, p);
+        last = p;
+        started = true;
+    };
     QPoint lastCircle, lastSquare;
     bool circles = false, squares = false;
     for (int n = 0; n < m_data.GetSize(); ++n) {
@@ -277,23 +286,13 @@ void CBPGrowthChartObj::DrawBPData(CQWDraw& dc, const CQWChartStyle& style, cons
         QPoint c;
         GetCoordinator(c, d->dAge, d->dWeight, plot, 1);
         dc.Ellipse(CQWRect(c.x() - s, c.y() - s, c.x() + s, c.y() + s));
-        if (m_joinPoints) {
-            if (circles)
-                dc.Line(lastCircle, c);
-            lastCircle = c;
-            circles = true;
-        }
+        join(lastCircle, circles, c);
         if (!(d->dHC > 0))
             continue;
         QPoint q;
         GetCoordinator(q, d->dAge, d->dHC, plot, 0);
         dc.Rectangle(CQWRect(q.x() - s, q.y() - s, q.x() + s, q.y() + s));
-        if (m_joinPoints) {
-            if (squares)
-                dc.Line(lastSquare, q);
-            lastSquare = q;
-            squares = true;
-        }
+        join(lastSquare, squares, q);
         if (!m_showPercentile)
             continue;
         CQWStateGuard text(dc);

@@ -2,6 +2,7 @@
 
 #include "QWScale.h"
 #include "QWThumb.h"
+#include "WHOAxisParts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -16,28 +17,10 @@ constexpr double kSideBand = 0.10493827160493828;  // 17 / 162
 
 const unsigned kAxisText = QW_DT_CENTER | QW_DT_SINGLELINE | QW_DT_NOCLIP;
 
-// Pens, background mode and text colour of the age axes; the guard puts them back.
-struct AxisFrame
-{
-    CQWPen heavy;
-    CQWPen light;
-
-    AxisFrame(CQWDraw& dc, const CQWChartStyle& style, bool heavyFirst)
-        : heavy(CQWPen::SolidPen(style.lineColor)), light(CQWPen::SolidPen(style.lightLineColor))
-    {
-        dc.SelectPen(heavyFirst ? heavy : light);
-        dc.SetBkMode(QW_TRANSPARENT);
-        dc.SetTextColor(QW_WHITE);
-    }
-};
-
-void GridLine(CQWDraw& dc, const CQWPen& pen, int x, const CQWRect& plot)
-{
-    dc.SelectPen(pen);
-    dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
-}
-
 } // namespace
+
+using qwwho::AxisFrame;
+using qwwho::GridLine;
 
 CWHOGrowthChartObj::CWHOGrowthChartObj() = default;
 CWHOGrowthChartObj::~CWHOGrowthChartObj() = default;

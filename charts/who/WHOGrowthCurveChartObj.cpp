@@ -2,6 +2,7 @@
 
 #include "QWScale.h"
 #include "ReferenceFile.h"
+#include "WHOAxisParts.h"
 
 #include <QDir>
 
@@ -252,11 +253,7 @@ void CWHOGrowthCurveChartObj::DrawThreeMonthAxis(CQWDraw& dc, const CQWChartStyl
 {
     {
         CQWStateGuard guard(dc);
-        const CQWPen heavy = CQWPen::SolidPen(style.lineColor);
-        const CQWPen light = CQWPen::SolidPen(style.lightLineColor);
-        dc.SelectPen(heavy);
-        dc.SetBkMode(QW_TRANSPARENT);
-        dc.SetTextColor(QW_WHITE);
+        const qwwho::AxisFrame frame(dc, style, true);
         const CQWFont a = AxisFont(page, 1.0), b = AxisFont(page, 1.5), c = AxisFont(page, 2.0);
         // 57 months from 3 to 60 and a strip of 3 for the curve labels
         unit = plot.Width() / 60.0;
@@ -268,16 +265,14 @@ void CWHOGrowthCurveChartObj::DrawThreeMonthAxis(CQWDraw& dc, const CQWChartStyl
         for (int m = 4; m <= 60; ++m) {
             const int x = columns.At(m - 3);
             if (m % 12 == 0) {
-                dc.SelectPen(heavy);
-                dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+                qwwho::GridLine(dc, frame.heavy, x, plot);
                 dc.SelectFont(b);
                 DrawAxisLabel(dc, page, plot, x, AxisRow::Second,
                               YearText(m / 12));
                 quarter = 3;
                 continue;
             }
-            dc.SelectPen(light);
-            dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+            qwwho::GridLine(dc, frame.light, x, plot);
             if (m % 3 == 0) {
                 dc.SelectFont(a);
                 DrawAxisLabel(dc, page, plot, x, AxisRow::First, PaddedNumber(quarter));
@@ -334,11 +329,7 @@ void CWHOGrowthCurveChartObj::DrawSchoolAgeAxis(CQWDraw& dc, const CQWChartStyle
     const int captionAt = monthly ? 31 : 27;
     {
         CQWStateGuard guard(dc);
-        const CQWPen heavy = CQWPen::SolidPen(style.lineColor);
-        const CQWPen light = CQWPen::SolidPen(style.lightLineColor);
-        dc.SelectPen(heavy);
-        dc.SetBkMode(QW_TRANSPARENT);
-        dc.SetTextColor(QW_WHITE);
+        const qwwho::AxisFrame frame(dc, style, true);
         const CQWFont a = AxisFont(page, 1.0), b = AxisFont(page, 1.5), c = AxisFont(page, 2.0);
         unit = plot.Width() / double(m_desc.xRange.Columns());
         const CQWSteps columns(plot.left, unit, lines);
@@ -351,13 +342,11 @@ void CWHOGrowthCurveChartObj::DrawSchoolAgeAxis(CQWDraw& dc, const CQWChartStyle
         for (int i = 0; i <= lines; ++i) {
             const int x = columns.At(i);
             if (i % yearEvery == 0) {
-                dc.SelectPen(heavy);
-                dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+                qwwho::GridLine(dc, frame.heavy, x, plot);
                 dc.SelectFont(b);
                 DrawAxisLabel(dc, page, plot, x, AxisRow::Second, QString::number(year++));
             } else {
-                dc.SelectPen(light);
-                dc.Line(QPoint(x, plot.top), QPoint(x, plot.bottom));
+                qwwho::GridLine(dc, frame.light, x, plot);
                 if (i * monthsPerColumn % 3 == 0) {
                     dc.SelectFont(a);
                     DrawAxisLabel(dc, page, plot, x, AxisRow::First, PaddedNumber(month));

@@ -1,6 +1,7 @@
 // The result panes, the standard-chart pane and the plot pane as the record list and the
 // view use them: rows per entry in the chosen units, table and chart view, saving only in
 // chart view, the standard and chart lists, and the plot's settings.
+#include "GeneralCalculateObj.h"
 #include "panes/CDCDataDlg.h"
 #include "panes/GraphWnd.h"
 #include "panes/MMDataDlg.h"
@@ -68,15 +69,19 @@ private slots:
         QFETCH(QString, weight);
         Person p;
         QWidget parent;
+        CGeneralCalculateObj calculator;
+        calculator.SetDataPath(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
         CCDCDataDlg pane;
+        pane.SetCalculator(&calculator);
         QVERIFY(pane.Create(CCDCDataDlg::kTemplateId, &parent));
         pane.LoadPerson(&p.person, weightFlag, 0);
         CZovTableListCtrl *table = pane.GetTable();
         QCOMPARE(table->GetItemCount(), 2);
-        QCOMPARE(table->GetItemText(0, 0), QStringLiteral("3/1/2022"));
+        QCOMPARE(table->GetItemText(0, 1), QStringLiteral("3/1/2022"));
         QCOMPARE(table->GetItemText(0, 2), weight);
-        QCOMPARE(table->GetItemText(0, 3), QStringLiteral("50.0")); // z = 0
-        QCOMPARE(table->GetItemText(0, 5), QString());              // no height-for-age z
+        QCOMPARE(table->GetItemText(0, 3), QStringLiteral("0.00"));  // z = 0
+        QCOMPARE(table->GetItemText(0, 4), QStringLiteral("50.00")); // its percentile
+        QCOMPARE(table->GetItemText(0, 6), QString());               // no height-for-age z
         pane.LoadPerson(nullptr, 0, 0);
         QCOMPARE(table->GetItemCount(), 2);
     }
@@ -93,7 +98,7 @@ private slots:
         parent.show();
         pane.show();
         pane.LoadPerson(&p.person, 1, 1);
-        QCOMPARE(pane.GetTable()->GetItemText(1, 4), QStringLiteral("42.5"));
+        QCOMPARE(pane.GetTable()->GetItemText(1, 3), QStringLiteral("42%"));
         pane.ShowTable(1);
         QVERIFY(pane.GetTable()->isVisible());
         QCOMPARE(pane.GetTable()->size(), QSize(400, 300));
@@ -121,10 +126,10 @@ private slots:
         CGraphWnd graph;
         QVERIFY(graph.Create(&parent));
         QCOMPARE(graph.GetStandard(), 1);
-        QCOMPARE(graph.ChartList()->count(), 5);
+        QCOMPARE(graph.ChartList()->count(), 12);
         graph.SetStandard(4);
         QCOMPARE(graph.StandardList()->currentData().toInt(), 4);
-        QCOMPARE(graph.ChartList()->count(), 3);
+        QCOMPARE(graph.ChartList()->count(), 6);
         graph.ChartList()->setCurrentIndex(2);
         graph.SetStandard(4); // the current standard: nothing changes
         QCOMPARE(graph.ChartList()->currentIndex(), 2);

@@ -94,6 +94,18 @@ private slots:
         table.m_nColumnCount = 3;
         QCOMPARE(table.GetRowText(0), QStringLiteral("a\tb\tc"));
         QCOMPARE(table.headerItem()->text(2), QStringLiteral("C"));
+
+        // and deleting it moves them back
+        QVERIFY(table.DeleteColumn(1));
+        table.m_nColumnCount = 2;
+        QCOMPARE(table.GetHeaderColumnCount(), 2);
+        QCOMPARE(table.GetRowText(0), QStringLiteral("a\tc"));
+        QCOMPARE(table.headerItem()->text(1), QStringLiteral("C"));
+        QVERIFY(!table.DeleteColumn(2));
+        QVERIFY(!table.DeleteColumn(-1));
+        QVERIFY(table.DeleteColumn(1));
+        QVERIFY(table.DeleteColumn(0));
+        QCOMPARE(table.GetHeaderColumnCount(), 0);
     }
 
     void copyPutsSelectedRowsInOrder()

@@ -12,13 +12,10 @@
 #include "WHOGrowthChartWTOHObj.h"
 #include "WHOGrowthChartWTOLObj.h"
 
-#include "helper_recording.h"
+#include "WHOCurveChartFixtures.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QFileInfo>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +24,7 @@
 
 namespace {
 
-const QString kStandard = QStringLiteral(NG_TEST_DATA_DIR "standard/");
-const QString kFixtures = QStringLiteral(NG_TEST_FIXTURE_DIR);
-const CQWRect kDrawing(0, 0, 1430, 1020); // page (57, 141, 1374, 980), plot (195, 187, 1235, 842)
-const CQWRect kPlot(195, 187, 1235, 842);
+using namespace whotest;
 
 std::unique_ptr<CWHOGrowthCurveChartObj> MakeChart(int id)
 {
@@ -49,27 +43,6 @@ std::unique_ptr<CWHOGrowthCurveChartObj> MakeChart(int id)
 }
 
 const int kChartIds[] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
-
-// Draws the chart on a recording device of the drawing rectangle's size.
-struct Recorded
-{
-    RecordingDevice device{1430, 1020};
-
-    explicit Recorded(CWHOGrowthCurveChartObj& chart)
-    {
-        QPainter painter(&device);
-        CQWDraw dc(painter);
-        chart.DrawGrowthChart(dc, kDrawing);
-    }
-    const RecordingEngine& engine() const { return device.engine(); }
-    int LinesOf(const QColor& c) const
-    {
-        int n = 0;
-        for (const auto& l : engine().lines)
-            n += l.color == c ? 1 : 0;
-        return n;
-    }
-};
 
 // ------------------------------------------------------------------ curve files
 
@@ -157,16 +130,6 @@ TEST(WHOCurveLoading, GeneratedFilesOfEveryChart)
 
 // ------------------------------------------------------------------ mapping
 
-struct MappingCase
-{
-    const char* name;
-    int id;
-    long sex;
-    double x;
-    double value;
-    QPoint expected;
-};
-
 class WHOMapping : public ::testing::TestWithParam<MappingCase>
 {
 };
@@ -176,10 +139,7 @@ TEST_P(WHOMapping, ValueAtXInTheDataRectangle)
 {
     const MappingCase& c = GetParam();
     auto chart = MakeChart(c.id);
-    chart->SetGender(c.sex);
-    QPoint p;
-    chart->GetCoordinator(p, c.x, c.value, CQWRect(100, 50, 700, 350));
-    EXPECT_EQ(p, c.expected);
+    EXPECT_EQ(MappedPoint(*chart, c), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,8 +274,6 @@ TEST(WHOAxes, LengthAndHeight)
 
 // ------------------------------------------------------------------ which points are drawn
 
-enum class Where { None, Inside, LeftEdge, RightEdge, TopEdge, BottomEdge };
-
 struct PointCase
 {
     const char* name;
@@ -355,16 +313,7 @@ TEST_P(WHOPoints, TakenAndPlacedAsTheChartSays)
     }
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(r.engine().ellipses.size(), 1u);
-    const QPoint p = points[0].centre;
-    switch (c.where) {
-    case Where::LeftEdge: EXPECT_EQ(p.x(), data.left); break;
-    case Where::RightEdge: EXPECT_EQ(p.x(), data.right); break;
-    case Where::TopEdge: EXPECT_EQ(p.y(), data.top); break;
-    case Where::BottomEdge: EXPECT_EQ(p.y(), data.bottom); break;
-    default:
-        EXPECT_TRUE(data.Contains(p)) << p.x() << "," << p.y();
-        break;
-    }
+    ExpectPointWhere(points[0].centre, data, c.where);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -549,7 +498,7 @@ TEST(WHOCurves, StopAtTheAxisAndLabelTheirEnds)
     chart.SetDataPath(kFixtures + QStringLiteral("charts/"));
     chart.LoadStandarCurveData();
     const Recorded r(chart);
-    EXPECT_EQ(r.LinesOf(kBoysCurve), 5 * 2);
+    EXPECT_EQ(int(r.LinesOf(kBoysCurve).size()), 5 * 2);
     const CQWRect data = chart.GetDataRect();
     for (const auto& l : r.engine().lines) {
         if (l.color == kBoysCurve) {
@@ -576,7 +525,7 @@ TEST(WHOCurves, SizeChartsPassOverRowsOffTheirAxis)
     chart.LoadStandarCurveData();
     ASSERT_EQ(chart.CurveRows().GetSize(), 5);
     const Recorded r(chart);
-    EXPECT_EQ(r.LinesOf(kBoysCurve), 5 * 2);
+    EXPECT_EQ(int(r.LinesOf(kBoysCurve).size()), 5 * 2);
     const CQWRect data = chart.GetDataRect();
     for (const auto& l : r.engine().lines) {
         if (l.color != kBoysCurve)
@@ -593,7 +542,7 @@ TEST(WHOCurves, NoFileNoCurvesNoLabels)
     chart.LoadStandarCurveData();
     chart.AddData(12, -1, 75, -1, 0);
     const Recorded r(chart);
-    EXPECT_EQ(r.LinesOf(kBoysCurve), 0);
+    EXPECT_EQ(int(r.LinesOf(kBoysCurve).size()), 0);
     EXPECT_TRUE(TextsNamed(r.engine(), QStringLiteral("50th")).empty());
     EXPECT_EQ(r.engine().ellipses.size(), 1u);
     bool titled = false;
@@ -613,7 +562,7 @@ TEST(WHOCurves, FollowTheSexOfTheDrawing)
     const Recorded r(chart);
     ASSERT_EQ(chart.CurveRows().GetSize(), 3); // the girls' file
     EXPECT_EQ(chart.CurveRows().GetAt(0)->data[1], 31);
-    EXPECT_EQ(r.LinesOf(QColor(255, 0, 0)), 5 * 2);
+    EXPECT_EQ(int(r.LinesOf(QColor(255, 0, 0)).size()), 5 * 2);
     // a chart never loaded is not loaded by drawing
     CWHOGrowthChartHCTOAObj bare;
     bare.SetDataPath(kFixtures + QStringLiteral("charts/"));
@@ -653,19 +602,7 @@ TEST(WHOOutput, EveryChartPrintsToPdfAndSavesBmpAndJpeg)
         chart->SetDataPath(kStandard);
         chart->LoadStandarCurveData();
         chart->AddData(30, 13, 90, 48, 0);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = dir.filePath(QStringLiteral("chart%1.pdf").arg(id));
-        printer.setOutputFileName(pdf);
-        EXPECT_TRUE(chart->PrintOnPrinter(printer, CQWRect(0, 0, 100, 100)));
-        EXPECT_GT(QFileInfo(pdf).size(), 1000);
-        const QString bmp = dir.filePath(QStringLiteral("chart%1.bmp").arg(id));
-        chart->SetImageWidth(600);
-        chart->SaveToBMP(nullptr, bmp);
-        EXPECT_EQ(QImage(bmp).size(), QSize(600, 427));
-        const QString jpeg = dir.filePath(QStringLiteral("chart%1.jpg").arg(id));
-        chart->SaveToJpeg(nullptr, jpeg);
-        EXPECT_EQ(QImage(jpeg).size(), QSize(600, 427));
+        ExpectEveryOutput(*chart, dir, id);
     }
 }
 

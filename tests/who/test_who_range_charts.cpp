@@ -16,13 +16,10 @@
 #include "WHOGrowthChartWTOA06Obj.h"
 #include "WHOGrowthChartWTOA510Obj.h"
 
-#include "helper_recording.h"
+#include "WHOCurveChartFixtures.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +28,7 @@
 
 namespace {
 
-const QString kStandard = QStringLiteral(NG_TEST_DATA_DIR "standard/");
-const QString kFixtures = QStringLiteral(NG_TEST_FIXTURE_DIR);
-const CQWRect kDrawing(0, 0, 1430, 1020); // page (57, 141, 1374, 980), plot (195, 187, 1235, 842)
-const CQWRect kPlot(195, 187, 1235, 842);
+using namespace whotest;
 
 std::unique_ptr<CWHOGrowthCurveChartObj> MakeChart(int id)
 {
@@ -55,27 +49,6 @@ std::unique_ptr<CWHOGrowthCurveChartObj> MakeChart(int id)
 }
 
 const int kChartIds[] = {16, 17, 18, 23, 24, 25, 26, 27, 28, 29, 30};
-
-struct Recorded
-{
-    RecordingDevice device{1430, 1020};
-
-    explicit Recorded(CWHOGrowthCurveChartObj& chart)
-    {
-        QPainter painter(&device);
-        CQWDraw dc(painter);
-        chart.DrawGrowthChart(dc, kDrawing);
-    }
-    const RecordingEngine& engine() const { return device.engine(); }
-    std::vector<RecordedLine> LinesOf(const QColor& c) const
-    {
-        std::vector<RecordedLine> out;
-        for (const auto& l : engine().lines)
-            if (l.color == c)
-                out.push_back(l);
-        return out;
-    }
-};
 
 double CentreX(const RecordedText& t)
 {
@@ -187,16 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------------ mapping
 
-struct MappingCase
-{
-    const char* name;
-    int id;
-    long sex;
-    double x;
-    double value;
-    QPoint expected;
-};
-
 class WHORangeMapping : public ::testing::TestWithParam<MappingCase>
 {
 };
@@ -206,10 +169,7 @@ TEST_P(WHORangeMapping, ValueAtXInTheDataRectangle)
 {
     const MappingCase& c = GetParam();
     auto chart = MakeChart(c.id);
-    chart->SetGender(c.sex);
-    QPoint p;
-    chart->GetCoordinator(p, c.x, c.value, CQWRect(100, 50, 700, 350));
-    EXPECT_EQ(p, c.expected);
+    EXPECT_EQ(MappedPoint(*chart, c), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,8 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ measurement windows
-
-enum class Where { None, Inside, LeftEdge, RightEdge, TopEdge, BottomEdge };
 
 struct PointCase
 {
@@ -279,13 +237,7 @@ TEST_P(WHORangePoints, TakenAndPlacedAsTheChartSays)
     EXPECT_EQ(r.engine().ellipses.size(), 1u);
     const QPoint p = points[0].centre;
     EXPECT_EQ(chart->IsADataPosition(p.x(), p.y()), 1);
-    switch (c.where) {
-    case Where::LeftEdge: EXPECT_EQ(p.x(), data.left); break;
-    case Where::RightEdge: EXPECT_EQ(p.x(), data.right); break;
-    case Where::TopEdge: EXPECT_EQ(p.y(), data.top); break;
-    case Where::BottomEdge: EXPECT_EQ(p.y(), data.bottom); break;
-    default: EXPECT_TRUE(data.Contains(p)) << p.x() << "," << p.y(); break;
-    }
+    ExpectPointWhere(p, data, c.where);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -651,19 +603,7 @@ TEST(WHORangeOutput, EveryChartPrintsToPdfAndSavesBmpAndJpeg)
         chart->SetDataPath(kStandard);
         chart->LoadStandarCurveData();
         chart->AddData(id < 20 ? 100 : 2, id < 20 ? 25 : 5, id < 20 ? 128 : 58, 39, 0);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = dir.filePath(QStringLiteral("chart%1.pdf").arg(id));
-        printer.setOutputFileName(pdf);
-        EXPECT_TRUE(chart->PrintOnPrinter(printer, CQWRect(0, 0, 100, 100)));
-        EXPECT_GT(QFileInfo(pdf).size(), 1000);
-        chart->SetImageWidth(600);
-        const QString bmp = dir.filePath(QStringLiteral("chart%1.bmp").arg(id));
-        chart->SaveToBMP(nullptr, bmp);
-        EXPECT_EQ(QImage(bmp).size(), QSize(600, 427));
-        const QString jpeg = dir.filePath(QStringLiteral("chart%1.jpg").arg(id));
-        chart->SaveToJpeg(nullptr, jpeg);
-        EXPECT_EQ(QImage(jpeg).size(), QSize(600, 427));
+        ExpectEveryOutput(*chart, dir, id);
         EXPECT_EQ(chart->DrawnPoints().size(), 1u);
     }
 }

@@ -92,6 +92,8 @@ bool CDataDlg::Create(QWidget *parent)
     for (auto p : {CDataDlgState::CDC, CDataDlgState::WHO, CDataDlgState::WHOII, CDataDlgState::MM, CDataDlgState::WB,
                    CDataDlgState::CDCHC, CDataDlgState::WHOHC, CDataDlgState::Special, CDataDlgState::SpecialII})
         Pane(p)->SetCalculator(&m_calculator);
+    // The motor-milestone pane reads the person's milestones itself.
+    m_mm.SetDatabase(&m_database);
     for (CGenericDataDlg *pane : {static_cast<CGenericDataDlg *>(&m_cdc), static_cast<CGenericDataDlg *>(&m_cdcHC),
                                   static_cast<CGenericDataDlg *>(&m_special),
                                   static_cast<CGenericDataDlg *>(&m_specialII)})

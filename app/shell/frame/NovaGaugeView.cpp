@@ -70,6 +70,9 @@ void CNovaGaugeView::OnInitialUpdate()
     m_browser->hide();
     m_browserVisible = false;
     m_graph.SetMessageSink(&m_app.Sink());
+    m_graph.SetCalculator(&m_app.m_calculator);
+    m_graph.SetDataPath(m_app.m_strAppFolder + QStringLiteral("data/standard/"));
+    m_graph.SetDatabase(&m_app.m_database);
     m_graph.Create(this);
     m_plot.SetMessageSink(&m_app.Sink());
     m_plot.SetPercentileFromZ([this](double z) { return m_app.m_calculator.GetPercentileFromZ(z); });
