@@ -21,10 +21,15 @@ double LabMgdl(double stored, int labUnitMask, int bit)
 
 _TAGEntryMeasures EntryMeasures(const CEntryItemData &entry, int gender, const QString &race)
 {
+    return EntryMeasures(entry, gender, RaceCode(race));
+}
+
+_TAGEntryMeasures EntryMeasures(const CEntryItemData &entry, int gender, int raceCode)
+{
     _TAGEntryMeasures m;
     m.months = entry.m_age / kDaysPerMonth;
     m.gender = gender;
-    m.raceCode = RaceCode(race);
+    m.raceCode = raceCode;
     m.weight = entry.m_weight;
     m.height = entry.m_height;
     m.headCircumference = entry.m_headCircumference;
@@ -45,6 +50,18 @@ void ComputeEntryScores(CGeneralCalculateObj &calculator, CEntryItemData *entry,
         return;
     CFacadeScoreCalculator scoreCalculator(calculator);
     entry->m_results = CEntryScorer(scoreCalculator).Score(EntryMeasures(*entry, gender, race), standard);
+}
+
+void ScoreEntryItem(CEntryScorer &scorer, CEntryItemData &entry, int gender, int raceCode, int standard)
+{
+    const _TAGEntryMeasures measures = EntryMeasures(entry, gender, raceCode);
+    entry.m_results = scorer.Score(measures, standard);
+    // The texts read only the growth measures and the gender of the same set.
+    const _TAGNutritionTexts texts = scorer.Nutrition(measures, entry.m_age, entry.m_results, standard);
+    entry.SetStatusText(texts.status);
+    entry.SetIndicatorText(texts.indicator);
+    entry.SetCutoffText(texts.cutoff);
+    entry.SetSummaryText(texts.summary);
 }
 
 void CEntryItemData::EvaluateNutritionStatus(CGeneralCalculateObj &calculator, CEntryItemData *entry, int gender,

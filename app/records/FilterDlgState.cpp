@@ -9,6 +9,8 @@
 
 #include "GeneralCalculateObj.h"
 
+#include <vector>
+
 namespace {
 bool Offers(const QList<CFilterComboItem> &items, int data)
 {
@@ -146,6 +148,31 @@ QString CFilterDlgState::SwitchCaption() const
     return m_bOn ? QStringLiteral("Switch Filter off") : QStringLiteral("Switch Filter on");
 }
 
+unsigned CFilterDlgState::TestedPercentiles(const QList<FilterCondition> &conditions)
+{
+    // PassesComputed's rule: the first condition of a field decides whether it compares.
+    unsigned tested = 0;
+    const struct
+    {
+        int field;
+        unsigned wanted;
+    } kComputed[] = {{CFilterDef::kHeightForAge, CEntryScorer::kHeightForAge},
+                     {CFilterDef::kWeightForAge, CEntryScorer::kWeightForAge},
+                     {CFilterDef::kHeadCirForAge, CEntryScorer::kHeadForAge},
+                     {CFilterDef::kBmiForAge, CEntryScorer::kBmiForAge},
+                     {CFilterDef::kWaistPercentile, CEntryScorer::kWaist}};
+    for (const auto &computed : kComputed) {
+        for (const FilterCondition &c : conditions) {
+            if (c.field != computed.field)
+                continue;
+            if (c.op >= CFilterDef::kEqual && c.op <= CFilterDef::kNotEqual)
+                tested |= computed.wanted;
+            break;
+        }
+    }
+    return tested;
+}
+
 bool CFilterDlgState::PassesComputed(const QList<FilterCondition> &conditions, int field, double value)
 {
     for (const FilterCondition &c : conditions) {
@@ -183,6 +210,10 @@ bool CFilterDlgState::ApplyFilter(CHybridDatabase &db, CGeneralCalculateObj &cal
     bool usesWaist = false;
     for (const FilterCondition &c : conditions)
         usesWaist = usesWaist || (c.field == CFilterDef::kWaistPercentile && CFilterDef::IsConditionOf(c.field, c.op));
+    // The percentiles a condition compares are computed for every row; the ones only shown,
+    // for the rows that pass.
+    const unsigned tested = TestedPercentiles(conditions) & (CEntryScorer::kForAge | (usesWaist ? CEntryScorer::kWaist : 0u));
+    const unsigned shownOnly = CEntryScorer::kForAge & ~tested;
     const CFilterQuery query = filter.BuildFilterQuery(conditions, db.m_bUseDao == 0);
 
     // The percentiles are those of the growth standard in force.
@@ -190,52 +221,68 @@ bool CFilterDlgState::ApplyFilter(CHybridDatabase &db, CGeneralCalculateObj &cal
     CEntryScorer scorer(scoreCalculator);
     const int standard = int(calculator.GetChartType());
     const bool ok = CatchDatabaseErrors(sink, [&] {
+        // One pass over the statement; the rows are counted for the progress as they come.
+        struct Fetched
+        {
+            long personId, entryId, gender;
+            QString race;
+            double days, weight, height, headCir, waist;
+            QString firstName, lastName;
+        };
+        std::vector<Fetched> fetched;
         CHybridRecordset rs(&db);
         rs.Open(query.sql, query.values);
-        const int count = int(rs.GetRecordCount());
-        for (int index = 0; !rs.IsEOF(); rs.MoveNext(), ++index) {
-            auto row = std::make_unique<_TAGFILTERLISTDATA>();
-            row->personId = rs.GetLong(0);
-            row->entryId = rs.GetLong(1);
-            const long gender = rs.GetLong(2);
-            const QString race = rs.GetString(3);
-            const double days = rs.GetDouble(4);
-            const double weight = rs.GetDouble(5);
-            const double height = rs.GetDouble(6);
-            const double headCir = rs.GetDouble(7);
-            const double waist = rs.GetDouble(8);
-            row->firstName = rs.GetString(9);
-            row->lastName = rs.GetString(10);
-
-            row->age = DisplayAge(days, filter.m_nAgeUnit);
-            row->height = DisplayLength(height, filter.m_nLengthUnit);
-            row->weight = DisplayWeight(weight, filter.m_nWeightUnit);
-            row->headCir = DisplayLength(headCir, filter.m_nLengthUnit);
-
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            fetched.push_back({rs.GetLong(0), rs.GetLong(1), rs.GetLong(2), usesWaist ? rs.GetString(3) : QString(),
+                               rs.GetDouble(4), rs.GetDouble(5), rs.GetDouble(6), rs.GetDouble(7), rs.GetDouble(8),
+                               rs.GetString(9), rs.GetString(10)});
+        }
+        const int count = int(fetched.size());
+        for (int index = 0; index < count; ++index) {
+            Fetched &f = fetched[std::size_t(index)];
             _TAGEntryMeasures measures;
-            measures.months = days / 30.4375;
-            measures.gender = int(gender);
-            measures.raceCode = RaceCode(race);
-            measures.weight = weight;
-            measures.height = height;
-            measures.headCircumference = headCir;
-            measures.waist = waist;
-            const _TAGEntryPercentiles p = scorer.Percentiles(measures, standard, usesWaist);
-            row->heightForAge = p.heightForAge;
-            row->weightForAge = p.weightForAge;
-            row->headCirForAge = p.headForAge;
-            row->bmi = p.bmi;
-            row->bmiForAge = p.bmiForAge;
-            const double waistPercentile = p.waist;
-
-            const bool passes = PassesComputed(conditions, CFilterDef::kHeightForAge, row->heightForAge)
-                                && PassesComputed(conditions, CFilterDef::kWeightForAge, row->weightForAge)
-                                && PassesComputed(conditions, CFilterDef::kHeadCirForAge, row->headCirForAge)
-                                && PassesComputed(conditions, CFilterDef::kBmi, row->bmi)
-                                && PassesComputed(conditions, CFilterDef::kBmiForAge, row->bmiForAge)
-                                && PassesComputed(conditions, CFilterDef::kWaistPercentile, waistPercentile);
-            if (passes)
+            measures.months = f.days / 30.4375;
+            measures.gender = int(f.gender);
+            measures.raceCode = usesWaist ? RaceCode(f.race) : 0; // only the waist reads it
+            measures.weight = f.weight;
+            measures.height = f.height;
+            measures.headCircumference = f.headCir;
+            measures.waist = f.waist;
+            _TAGEntryPercentiles p = scorer.PercentilesOf(measures, standard, tested);
+            const bool passes = PassesComputed(conditions, CFilterDef::kHeightForAge, p.heightForAge)
+                                && PassesComputed(conditions, CFilterDef::kWeightForAge, p.weightForAge)
+                                && PassesComputed(conditions, CFilterDef::kHeadCirForAge, p.headForAge)
+                                && PassesComputed(conditions, CFilterDef::kBmi, p.bmi)
+                                && PassesComputed(conditions, CFilterDef::kBmiForAge, p.bmiForAge)
+                                && PassesComputed(conditions, CFilterDef::kWaistPercentile, p.waist);
+            if (passes) {
+                if (shownOnly) {
+                    const _TAGEntryPercentiles more = scorer.PercentilesOf(measures, standard, shownOnly);
+                    if (shownOnly & CEntryScorer::kHeightForAge)
+                        p.heightForAge = more.heightForAge;
+                    if (shownOnly & CEntryScorer::kWeightForAge)
+                        p.weightForAge = more.weightForAge;
+                    if (shownOnly & CEntryScorer::kHeadForAge)
+                        p.headForAge = more.headForAge;
+                    if (shownOnly & CEntryScorer::kBmiForAge)
+                        p.bmiForAge = more.bmiForAge;
+                }
+                auto row = std::make_unique<_TAGFILTERLISTDATA>();
+                row->personId = f.personId;
+                row->entryId = f.entryId;
+                row->firstName = std::move(f.firstName);
+                row->lastName = std::move(f.lastName);
+                row->age = DisplayAge(f.days, filter.m_nAgeUnit);
+                row->height = DisplayLength(f.height, filter.m_nLengthUnit);
+                row->weight = DisplayWeight(f.weight, filter.m_nWeightUnit);
+                row->headCir = DisplayLength(f.headCir, filter.m_nLengthUnit);
+                row->heightForAge = p.heightForAge;
+                row->weightForAge = p.weightForAge;
+                row->headCirForAge = p.headForAge;
+                row->bmi = p.bmi;
+                row->bmiForAge = p.bmiForAge;
                 results.push_back(std::move(row));
+            }
             if (progress)
                 progress(index + 1, count);
         }

@@ -73,6 +73,9 @@ public:
     // Whether a computed value meets the computed conditions of its field (fields 10-15;
     // the first condition of a field decides, a missing value -1 meets none).
     static bool PassesComputed(const QList<FilterCondition> &conditions, int field, double value);
+    // The percentiles (CEntryScorer::Wanted bits) that PassesComputed compares for these
+    // conditions.
+    static unsigned TestedPercentiles(const QList<FilterCondition> &conditions);
 
     Row m_rows[kRows];
     bool m_bOn = false;

@@ -8,6 +8,29 @@
 #include <cmath>
 
 namespace {
+// "yyyy-MM-dd" in ASCII digits with a year from 1, as the ISO reading takes it; false for any
+// other text (read the general way).
+bool ReadPlainIsoDate(const QString &text, QDate &date)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return false;
+    int fields[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int f = 0; f < 3; ++f) {
+        for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            fields[f] = fields[f] * 10 + (c - u'0');
+        }
+    }
+    if (fields[0] < 1)
+        return false;
+    date = QDate(fields[0], fields[1], fields[2]);
+    return true;
+}
+
 QString EngineMessage(const QSqlError &error)
 {
     const QString text = error.databaseText().trimmed();
@@ -207,7 +230,10 @@ QDate CHybridRecordset::GetDate(int column) const
     case QMetaType::QDate: date = v.toDate(); break;
     case QMetaType::QDateTime: date = v.toDateTime().date(); break;
     default: {
-        // The file keeps dates as ISO text ("2024-03-05", perhaps with a time after it).
+        // The file keeps dates as ISO text ("2024-03-05", perhaps with a time after it). The
+        // plain form, as the file's own dates are written, is read directly.
+        if (v.typeId() == QMetaType::QString && ReadPlainIsoDate(*static_cast<const QString *>(v.constData()), date))
+            break;
         const QString text = v.toString().trimmed();
         date = QDate::fromString(text.left(10), Qt::ISODate);
         break;

@@ -1,6 +1,8 @@
 #include "records/RecordItemLoader.h"
 
 #include "GeneralCalculateObj.h"
+#include "entry/evaluation/EntryScorer.h"
+#include "entry/evaluation/FacadeScoreCalculator.h"
 #include "records/EntryItemData.h"
 #include "records/EntryScores.h"
 #include "records/HybridDatabase.h"
@@ -8,8 +10,11 @@
 #include "records/PersonItemData.h"
 #include "records/RecordsSchema.h"
 #include "records/VxTreeListCtrl.h"
+#include "shell/SharedRoutines.h"
 
 #include <QHash>
+
+#include <vector>
 
 namespace {
 
@@ -88,14 +93,19 @@ int CRecordItemLoader::LoadPersons(CVxTreeListCtrl &tree)
         return 0;
     CHybridRecordset rs(&m_database);
     rs.Open(QString::fromLatin1(RecordStatements::kAllPersons));
-    int count = 0;
+    std::vector<std::unique_ptr<CPersonItemData>> persons;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        auto *person = new CPersonItemData;
+        auto person = std::make_unique<CPersonItemData>();
         FillPerson(*person, rs);
-        tree.InsertTreeItem(person->m_firstName, person);
-        ++count;
+        persons.push_back(std::move(person));
     }
-    return count;
+    // All read: the tree takes them in one batch.
+    QList<CItemData *> items;
+    items.reserve(qsizetype(persons.size()));
+    for (auto &person : persons)
+        items.append(person.release());
+    tree.InsertTreeItems(items);
+    return int(items.size());
 }
 
 CPersonItemData *CRecordItemLoader::LoadPerson(int personId)
@@ -113,10 +123,32 @@ CPersonItemData *CRecordItemLoader::LoadPerson(int personId)
 
 void CRecordItemLoader::ComputeEntry(CEntryItemData &entry, const CPersonItemData &person, int standard)
 {
+    CFacadeScoreCalculator calculator(m_calculator);
+    CEntryScorer scorer(calculator);
+    ScoreRead(scorer, entry, person, RaceCode(person.m_race), standard);
+}
+
+void CRecordItemLoader::ScoreRead(CEntryScorer &scorer, CEntryItemData &entry, const CPersonItemData &person,
+                                  int raceCode, int standard)
+{
     entry.m_id = person.m_id;
     entry.m_gender = person.m_gender;
-    ComputeEntryScores(m_calculator, &entry, person.m_gender, person.m_race, standard);
-    CEntryItemData::EvaluateNutritionStatus(m_calculator, &entry, person.m_gender, standard);
+    ScoreEntryItem(scorer, entry, person.m_gender, raceCode, standard);
+}
+
+void CRecordItemLoader::Attach(CVxTreeListCtrl &tree, QTreeWidgetItem *personNode, CPersonItemData &person,
+                               std::vector<std::unique_ptr<CEntryItemData>> &entries)
+{
+    QList<CItemData *> items;
+    items.reserve(qsizetype(entries.size()));
+    for (auto &entry : entries) {
+        AddEntrySortedByAge(&person, entry.get());
+        items.append(entry.release());
+    }
+    entries.clear();
+    tree.InsertTreeItems(items, personNode);
+    person.m_entriesNotLoaded = 0;
+    person.m_scoresStale = 0;
 }
 
 int CRecordItemLoader::LoadEntries(CVxTreeListCtrl &tree, QTreeWidgetItem *personNode, int standard)
@@ -136,18 +168,19 @@ int CRecordItemLoader::LoadEntries(CVxTreeListCtrl &tree, QTreeWidgetItem *perso
     const CCloseOnExit closeAfter(rs);
     if (!rs.Requery({person->m_id}))
         rs.Open(kPersonEntries, {person->m_id});
-    int count = 0;
+    CFacadeScoreCalculator calculator(m_calculator);
+    CEntryScorer scorer(calculator);
+    const int raceCode = RaceCode(person->m_race);
+    // Read and scored first; the person's list and the tree take them once all are there.
+    std::vector<std::unique_ptr<CEntryItemData>> entries;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        auto *entry = new CEntryItemData;
+        auto entry = std::make_unique<CEntryItemData>();
         FillEntry(*entry, rs);
-        ComputeEntry(*entry, *person, standard);
-        AddEntrySortedByAge(person, entry);
-        tree.InsertTreeItem(person->m_firstName, entry, personNode);
-        ++count;
+        ScoreRead(scorer, *entry, *person, raceCode, standard);
+        entries.push_back(std::move(entry));
     }
-    tree.SortChildren(personNode);
-    person->m_entriesNotLoaded = 0;
-    person->m_scoresStale = 0;
+    const int count = int(entries.size());
+    Attach(tree, personNode, *person, entries);
     return count;
 }
 
@@ -155,37 +188,49 @@ int CRecordItemLoader::LoadAllEntries(CVxTreeListCtrl &tree, int standard)
 {
     if (!m_database.IsOpen())
         return 0;
-    QHash<int, QTreeWidgetItem *> nodes;
+    struct Group
+    {
+        QTreeWidgetItem *node;
+        CPersonItemData *person;
+        int raceCode;
+        std::vector<std::unique_ptr<CEntryItemData>> entries;
+    };
+    std::vector<Group> groups;
+    QHash<int, std::size_t> groupOf;
+    const CUpdatesSuspended suspended(tree);
     for (int i = 0; i < tree.topLevelItemCount(); ++i) {
         QTreeWidgetItem *node = tree.topLevelItem(i);
         auto *person = dynamic_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(node));
         if (!person)
             continue;
         tree.DeleteChildren(node);
-        nodes.insert(person->m_id, node);
+        groupOf.insert(person->m_id, groups.size());
+        groups.push_back({node, person, RaceCode(person->m_race), {}});
     }
 
-    CHybridRecordset rs(&m_database);
-    rs.Open(kEntryColumns + QStringLiteral("personid >= ?"), {0});
+    // One statement for every entry, kept prepared from one load to the next.
+    if (!m_allEntries)
+        m_allEntries = std::make_unique<CHybridRecordset>(&m_database);
+    CHybridRecordset &rs = *m_allEntries;
+    const CCloseOnExit closeAfter(rs);
+    if (!rs.Requery({0}))
+        rs.Open(kEntryColumns + QStringLiteral("personid >= ?"), {0});
+    CFacadeScoreCalculator calculator(m_calculator);
+    CEntryScorer scorer(calculator);
     int count = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        QTreeWidgetItem *node = nodes.value(int(rs.GetLong(0)));
-        if (!node)
+        const auto found = groupOf.constFind(int(rs.GetLong(0)));
+        if (found == groupOf.cend())
             continue;
-        auto *person = static_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(node));
-        auto *entry = new CEntryItemData;
+        Group &group = groups[*found];
+        auto entry = std::make_unique<CEntryItemData>();
         FillEntry(*entry, rs);
-        ComputeEntry(*entry, *person, standard);
-        AddEntrySortedByAge(person, entry);
-        tree.InsertTreeItem(person->m_firstName, entry, node);
+        ScoreRead(scorer, *entry, *group.person, group.raceCode, standard);
+        group.entries.push_back(std::move(entry));
         ++count;
     }
-    for (QTreeWidgetItem *node : std::as_const(nodes)) {
-        tree.SortChildren(node);
-        auto *person = static_cast<CPersonItemData *>(CVxTreeListCtrl::ItemOf(node));
-        person->m_entriesNotLoaded = 0;
-        person->m_scoresStale = 0;
-    }
+    for (Group &group : groups)
+        Attach(tree, group.node, *group.person, group.entries);
     return count;
 }
 
@@ -220,9 +265,12 @@ int CRecordItemLoader::LoadChartComments(CEntryItemData &entry)
 
 void CRecordItemLoader::RecomputeScores(CPersonItemData &person, int standard)
 {
+    CFacadeScoreCalculator calculator(m_calculator);
+    CEntryScorer scorer(calculator);
+    const int raceCode = RaceCode(person.m_race);
     for (CItemData *item = person.m_next; item; item = item->m_next) {
         if (auto *entry = dynamic_cast<CEntryItemData *>(item))
-            ComputeEntry(*entry, person, standard);
+            ScoreRead(scorer, *entry, person, raceCode, standard);
     }
     person.m_scoresStale = 0;
 }

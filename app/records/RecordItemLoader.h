@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CEntryItemData;
+class CEntryScorer;
 class CGeneralCalculateObj;
 class CHybridDatabase;
 class CHybridRecordset;
@@ -56,8 +58,19 @@ public:
     static void FillEntry(CEntryItemData &entry, const CHybridRecordset &rs);
 
 private:
+    // ComputeEntry with the person's race code read once and one scorer for many entries.
+    static void ScoreRead(CEntryScorer &scorer, CEntryItemData &entry, const CPersonItemData &person, int raceCode,
+                          int standard);
+    // Links the read entries into the person's list in age order and gives them to the tree in
+    // one batch under the person's node; clears the person's entries-not-loaded and
+    // scores-stale flags.
+    static void Attach(CVxTreeListCtrl &tree, QTreeWidgetItem *personNode, CPersonItemData &person,
+                       std::vector<std::unique_ptr<CEntryItemData>> &entries);
+
     CHybridDatabase &m_database;
     CGeneralCalculateObj &m_calculator;
-    // The entries query of LoadEntries, kept prepared from one person to the next.
+    // The entries queries of LoadEntries and LoadAllEntries, kept prepared from one person
+    // (or load) to the next.
     std::unique_ptr<CHybridRecordset> m_personEntries;
+    std::unique_ptr<CHybridRecordset> m_allEntries;
 };

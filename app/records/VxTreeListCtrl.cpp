@@ -161,6 +161,42 @@ QTreeWidgetItem *CVxTreeListCtrl::InsertTreeItem(const QString &text, CItemData 
     return node;
 }
 
+void CVxTreeListCtrl::InsertTreeItems(const QList<CItemData *> &items, QTreeWidgetItem *parent)
+{
+    if (items.isEmpty())
+        return;
+    const CUpdatesSuspended suspended(*this);
+    QList<QTreeWidgetItem *> nodes;
+    nodes.reserve(items.size());
+    const QString parentText = parent ? static_cast<const CVxTreeNode *>(parent)->m_text : QString();
+    for (CItemData *item : items)
+        nodes.append(new CVxTreeNode(parent ? parentText : item->GetFirstName(), item));
+    m_nodeCount += int(nodes.size());
+    if (!parent) {
+        addTopLevelItems(nodes);
+        return;
+    }
+    if (parent->childCount() == 0) {
+        SortNodes(nodes);
+        parent->addChildren(nodes);
+        return;
+    }
+    parent->addChildren(nodes);
+    SortChildren(parent);
+}
+
+void CVxTreeListCtrl::SortNodes(QList<QTreeWidgetItem *> &nodes) const
+{
+    const int column = m_sortColumn;
+    const bool descending = m_header->GetSortState(column) == 0;
+    // A strict weak ordering (equal keys compare equal), so equal entries keep their order.
+    std::stable_sort(nodes.begin(), nodes.end(), [column, descending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        const double ka = SortKey(ItemOf(a), column);
+        const double kb = SortKey(ItemOf(b), column);
+        return descending ? kb < ka : ka < kb;
+    });
+}
+
 void CVxTreeListCtrl::DeleteAllNodes()
 {
     ++m_rebuilding;
@@ -239,20 +275,13 @@ void CVxTreeListCtrl::SortChildren(QTreeWidgetItem *node)
 {
     if (!node || node->childCount() < 2)
         return;
-    const int column = m_sortColumn;
-    const bool descending = m_header->GetSortState(column) == 0;
     QTreeWidgetItem *current = currentItem();
     const bool currentIsChild = current && current->parent() == node;
     const bool expanded = node->isExpanded();
 
     ++m_rebuilding;
     QList<QTreeWidgetItem *> children = node->takeChildren();
-    // A strict weak ordering (equal keys compare equal), so equal entries keep their order.
-    std::stable_sort(children.begin(), children.end(), [column, descending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-        const double ka = SortKey(ItemOf(a), column);
-        const double kb = SortKey(ItemOf(b), column);
-        return descending ? kb < ka : ka < kb;
-    });
+    SortNodes(children);
     node->addChildren(children);
     node->setExpanded(expanded);
     if (currentIsChild)

@@ -12,6 +12,28 @@
 class CVxHeaderCtrl;
 class QFontMetrics;
 
+// Holds a widget's updates back for a scope; an inner scope leaves them as it found them.
+class CUpdatesSuspended
+{
+public:
+    explicit CUpdatesSuspended(QWidget &widget) : m_widget(widget), m_wasEnabled(widget.updatesEnabled())
+    {
+        if (m_wasEnabled)
+            m_widget.setUpdatesEnabled(false);
+    }
+    ~CUpdatesSuspended()
+    {
+        if (m_wasEnabled)
+            m_widget.setUpdatesEnabled(true);
+    }
+    CUpdatesSuspended(const CUpdatesSuspended &) = delete;
+    CUpdatesSuspended &operator=(const CUpdatesSuspended &) = delete;
+
+private:
+    QWidget &m_widget;
+    bool m_wasEnabled;
+};
+
 class CVxTreeListCtrl : public QTreeWidget
 {
     Q_OBJECT
@@ -34,6 +56,11 @@ public:
     // Appends a node under `parent` (null: a person at the top level) that takes ownership of
     // `item`; the icon follows the item's kind and gender.
     QTreeWidgetItem *InsertTreeItem(const QString &text, CItemData *item, QTreeWidgetItem *parent = nullptr);
+    // Appends one node per item in one batch, with the view's updates held back meanwhile:
+    // under `parent` in the order of the current sort (equal keys keep the given order, as
+    // SortChildren would leave them), or at the top level as given. Each node takes ownership
+    // of its item; its text is a person's first name, or for an entry its parent's.
+    void InsertTreeItems(const QList<CItemData *> &items, QTreeWidgetItem *parent = nullptr);
     // Deletes every node with its item.
     void DeleteAllNodes();
     // Deletes the children of `node` with their items.
@@ -87,6 +114,8 @@ protected:
 
 private:
     static QList<QIcon> DefaultIcons();
+    // Orders sibling nodes by the sort column as SortChildren does.
+    void SortNodes(QList<QTreeWidgetItem *> &nodes) const;
 
     int m_columnCount = 0;
     int m_nodeCount = 0;

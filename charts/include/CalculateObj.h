@@ -85,10 +85,11 @@ protected:
 
     int GetHeightZscoreForBP(double &z, double heightCm, double ageMonths,
                              int sex) const override;
+    void DataPathChanged() override;
 
 private:
-    int ZscoreForAge(double &z, const QString &stem, double value, double ageMonths,
-                     int sex) const;
+    // table: one of the age-keyed tables, by its place in the calculator's list of files.
+    int ZscoreForAge(double &z, int table, double value, double ageMonths, int sex) const;
 
     class Tables;
     std::unique_ptr<Tables> m_tables;

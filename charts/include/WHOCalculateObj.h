@@ -105,6 +105,7 @@ protected:
 
     int GetHeightZscoreForBP(double &z, double heightCm, double ageMonths,
                              int sex) const override;
+    void DataPathChanged() override;
 
 private:
     enum Measure { Weight, Height, BMI, HeadCircumference, ArmCircumference, Subscapular, Triceps };

@@ -61,6 +61,10 @@ protected:
     // Full name of the data folder's file stem + ".txt"; empty while the folder is empty.
     QString DataFilePath(const QString &stem) const;
 
+    // Told by SetDataPath once the folder has changed, so that a calculator can forget the
+    // table files it found in the old one.
+    virtual void DataPathChanged() {}
+
     // The height z-score the blood-pressure model uses: 1 with z set, 0 for none.
     virtual int GetHeightZscoreForBP(double &z, double heightCm, double ageMonths,
                                      int sex) const = 0;

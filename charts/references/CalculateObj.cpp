@@ -3,23 +3,127 @@
 #include "LMSRows.h"
 #include "TableCache.h"
 
+#include <atomic>
 #include <cmath>
-
-class CalculateObj::Tables
-{
-public:
-    qwc::CTableCache cache;
-};
 
 namespace {
 
-// The age-keyed tables end at 240 months (the 2-to-20-year family) or 36 ("hcageinf").
-bool EndsAt240(const QString &stem)
+enum CdcTable { kWtAgeInf, kWtAge, kLenAgeInf, kStatAge, kBmiAge, kHcAgeInf, kWtLenInf, kWtStat, kCdcTables };
+
+constexpr const char *kCdcStems[kCdcTables] = {
+    "wtageinf", "wtage", "lenageinf", "statage", "bmiage", "hcageinf", "wtleninf", "wtstat",
+};
+
+// What the bracketing of an age-keyed table depends on: the BMI table starts at 24 months,
+// the head-circumference table ends at 36, the 2-to-20-year family at 240.
+struct AgeRules
 {
-    return stem == u"wtage" || stem == u"statage" || stem == u"bmiage";
+    bool bmi;
+    bool head;
+    bool endsAt240;
+};
+
+AgeRules RulesOf(CdcTable table)
+{
+    return {table == kBmiAge, table == kHcAgeInf,
+            table == kWtAge || table == kStatAge || table == kBmiAge};
+}
+
+AgeRules RulesOf(const QString &stem)
+{
+    return {stem == u"bmiage", stem == u"hcageinf",
+            stem == u"wtage" || stem == u"statage" || stem == u"bmiage"};
+}
+
+// M, L, S at age from the bracketing rows; exact(x, M, L, S) reads one row.
+template <typename Exact>
+int AdjustedForAge(Exact exact, const AgeRules &rules, double age, double &M, double &L, double &S)
+{
+    const double firstRow = rules.bmi ? 24 : 0;
+    const double n = std::trunc(age);
+    const double h = n + 0.5;
+    double x0 = age, x1 = age;
+    const bool isRow = age == firstRow || age == h || (age == 240 && rules.endsAt240)
+                       || (age == 36 && rules.head);
+    if (!isRow) {
+        if (age > h) {
+            x0 = h;
+            x1 = h + 1;
+            if (n == 239 || (rules.head && n == 35))
+                x1 = h + 0.5; // the end row
+        } else {
+            x1 = h;
+            x0 = h - 1;
+            if (n == 0)
+                x0 = 0;
+            else if (rules.bmi && n == 24)
+                x0 = 24;
+        }
+    }
+    return qwc::InterpolateMLS(exact, age, x0, x1, M, L, S);
+}
+
+// The same for the length- and stature-keyed tables (first row 45 or 77 cm).
+template <typename Exact>
+int AdjustedForLength(Exact exact, double firstRow, double length, double &M, double &L, double &S)
+{
+    const double h = std::trunc(length) + 0.5;
+    double x0 = length, x1 = length;
+    if (!(length == firstRow || length == h)) {
+        if (length > h) {
+            x0 = h;
+            x1 = h + 1;
+        } else {
+            x1 = h;
+            x0 = std::max(h - 1, firstRow);
+        }
+    }
+    return qwc::InterpolateMLS(exact, length, x0, x1, M, L, S);
+}
+
+// Reads rows through a checked table's index.
+auto IndexedRows(const qwc::CLMSIndex &index, int sex)
+{
+    return [&index, sex](double x, double &m, double &l, double &s) {
+        return qwc::CopyMLS(index.Find(x, sex), m, l, s);
+    };
 }
 
 } // namespace
+
+// The kept tables and, per table, the cache slot of its file in the current data folder (found
+// once, so that a query builds no file name).
+class CalculateObj::Tables
+{
+public:
+    using Kept = qwc::CCheckedLMSTable<CAGLMSDataList>;
+
+    std::shared_ptr<const Kept> Usable(const CalculateObj &calc, CdcTable table)
+    {
+        qwc::CTableCache::Slot *slot = fileSlots[table].load(std::memory_order_acquire);
+        if (!slot) {
+            slot = cache.SlotFor(calc.DataFilePath(QString::fromLatin1(kCdcStems[table])));
+            if (!slot)
+                return nullptr; // no data folder
+            fileSlots[table].store(slot, std::memory_order_release);
+        }
+        QString problem;
+        auto kept = qwc::UsableTable<CAGLMSDataList>(
+            cache.Get<Kept>(slot, qwc::LoadCheckedLMSTable<CAGLMSDataList>), problem);
+        if (!kept)
+            calc.NoteTableError(slot->Path(), problem);
+        return kept;
+    }
+
+    void Forget()
+    {
+        for (auto &slot : fileSlots)
+            slot.store(nullptr, std::memory_order_relaxed);
+    }
+
+    qwc::CTableCache cache;
+    std::atomic<qwc::CTableCache::Slot *> fileSlots[kCdcTables] = {};
+};
 
 CalculateObj::CalculateObj() : m_tables(std::make_unique<Tables>()) {}
 
@@ -34,9 +138,15 @@ CalculateObj &CalculateObj::operator=(const CalculateObj &other)
 {
     if (this != &other) {
         CZPCalculatorBase::operator=(other);
+        m_tables->Forget();
         m_tables->cache.Clear();
     }
     return *this;
+}
+
+void CalculateObj::DataPathChanged()
+{
+    m_tables->Forget();
 }
 
 std::shared_ptr<const CAGLMSDataList> CalculateObj::LoadCalData(const QString &stem) const
@@ -67,63 +177,30 @@ int CalculateObj::GetMLSForLength(const CAGLMSDataList &table, double x, int sex
 int CalculateObj::GetAdjMLSForAge(const CAGLMSDataList &table, const QString &stem, double age,
                                   int sex, double &M, double &L, double &S)
 {
-    const bool bmi = stem == u"bmiage";
-    const bool head = stem == u"hcageinf";
-    const double firstRow = bmi ? 24 : 0;
-    const double n = std::trunc(age);
-    const double h = n + 0.5;
-    double x0 = age, x1 = age;
-    const bool isRow = age == firstRow || age == h || (age == 240 && EndsAt240(stem))
-                       || (age == 36 && head);
-    if (!isRow) {
-        if (age > h) {
-            x0 = h;
-            x1 = h + 1;
-            if (n == 239 || (head && n == 35))
-                x1 = h + 0.5; // the end row
-        } else {
-            x1 = h;
-            x0 = h - 1;
-            if (n == 0)
-                x0 = 0;
-            else if (bmi && n == 24)
-                x0 = 24;
-        }
-    }
     auto exact = [&](double x, double &m, double &l, double &s) {
         return GetMLSForAge(table, x, sex, m, l, s);
     };
-    return qwc::InterpolateMLS(exact, age, x0, x1, M, L, S);
+    return AdjustedForAge(exact, RulesOf(stem), age, M, L, S);
 }
 
 int CalculateObj::GetAdjMLSForLength(const CAGLMSDataList &table, double firstRow, double length,
                                      int sex, double &M, double &L, double &S)
 {
-    const double h = std::trunc(length) + 0.5;
-    double x0 = length, x1 = length;
-    if (!(length == firstRow || length == h)) {
-        if (length > h) {
-            x0 = h;
-            x1 = h + 1;
-        } else {
-            x1 = h;
-            x0 = std::max(h - 1, firstRow);
-        }
-    }
     auto exact = [&](double x, double &m, double &l, double &s) {
         return GetMLSForLength(table, x, sex, m, l, s);
     };
-    return qwc::InterpolateMLS(exact, length, x0, x1, M, L, S);
+    return AdjustedForLength(exact, firstRow, length, M, L, S);
 }
 
-int CalculateObj::ZscoreForAge(double &z, const QString &stem, double value, double ageMonths,
+int CalculateObj::ZscoreForAge(double &z, int table, double value, double ageMonths,
                                int sex) const
 {
-    const auto table = LoadCalData(stem);
-    if (!table)
+    const auto kept = m_tables->Usable(*this, CdcTable(table));
+    if (!kept)
         return 0;
     double M, L, S;
-    if (!GetAdjMLSForAge(*table, stem, ageMonths, TableSex(sex), M, L, S))
+    if (!AdjustedForAge(IndexedRows(kept->index, TableSex(sex)), RulesOf(CdcTable(table)),
+                        ageMonths, M, L, S))
         return 0;
     return ZscoreFromLMS(z, value, L, M, S) ? 1 : 0;
 }
@@ -133,31 +210,28 @@ int CalculateObj::GetWeightZcodeForAge(double &z, double weightKg, double ageMon
 {
     if (!(weightKg > 0) || !(ageMonths >= 0 && ageMonths <= 240))
         return 0;
-    return ZscoreForAge(z, ageMonths < 24.5 ? QStringLiteral("wtageinf") : QStringLiteral("wtage"),
-                        weightKg, ageMonths, sex);
+    return ZscoreForAge(z, ageMonths < 24.5 ? kWtAgeInf : kWtAge, weightKg, ageMonths, sex);
 }
 
 int CalculateObj::GetHeightZcodeForAge(double &z, double heightCm, double ageMonths, int sex) const
 {
     if (!(heightCm > 0) || !(ageMonths >= 0 && ageMonths <= 240))
         return 0;
-    return ZscoreForAge(z,
-                        ageMonths < 24.5 ? QStringLiteral("lenageinf") : QStringLiteral("statage"),
-                        heightCm, ageMonths, sex);
+    return ZscoreForAge(z, ageMonths < 24.5 ? kLenAgeInf : kStatAge, heightCm, ageMonths, sex);
 }
 
 int CalculateObj::GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex) const
 {
     if (!(bmi > 0) || !(ageMonths >= 24 && ageMonths <= 240))
         return 0;
-    return ZscoreForAge(z, QStringLiteral("bmiage"), bmi, ageMonths, sex);
+    return ZscoreForAge(z, kBmiAge, bmi, ageMonths, sex);
 }
 
 int CalculateObj::GetHCZcodeForAge(double &z, double headCm, double ageMonths, int sex) const
 {
     if (!(headCm > 0) || !(ageMonths >= 0 && ageMonths <= 36))
         return 0;
-    return ZscoreForAge(z, QStringLiteral("hcageinf"), headCm, ageMonths, sex);
+    return ZscoreForAge(z, kHcAgeInf, headCm, ageMonths, sex);
 }
 
 int CalculateObj::GetWeightZcodeForHeight(double &z, double weightKg, double heightCm,
@@ -170,11 +244,11 @@ int CalculateObj::GetWeightZcodeForHeight(double &z, double weightKg, double hei
     const double last = infant ? 103.5 : 121.5;
     if (!(heightCm >= first && heightCm <= last))
         return 0;
-    const auto table = LoadCalData(infant ? QStringLiteral("wtleninf") : QStringLiteral("wtstat"));
-    if (!table)
+    const auto kept = m_tables->Usable(*this, infant ? kWtLenInf : kWtStat);
+    if (!kept)
         return 0;
     double M, L, S;
-    if (!GetAdjMLSForLength(*table, first, heightCm, TableSex(sex), M, L, S))
+    if (!AdjustedForLength(IndexedRows(kept->index, TableSex(sex)), first, heightCm, M, L, S))
         return 0;
     return ZscoreFromLMS(z, weightKg, L, M, S) ? 1 : 0;
 }

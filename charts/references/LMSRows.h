@@ -2,9 +2,14 @@
 // (CDC CalculateObj and WHO CWHOCalculateObj).
 #pragma once
 
+#include "ReferenceLists.h"
+
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace qwc {
 
@@ -45,14 +50,97 @@ int InterpolateMLS(Exact exact, double x, double x0, double x1, double &M, doubl
     return 1;
 }
 
-// An LMS table as the calculators keep it: the rows and, when they failed the check at
-// reading, why (a failed table is kept as well, so that it is not read again on every query
-// while its file stays the same).
+// The key and sex of a row of either table kind (the WHO tables hold one sex each).
+inline double KeyOf(const _TAGAGLMSdata &row) { return row.x; }
+inline int SexOf(const _TAGAGLMSdata &row) { return row.sex; }
+inline double KeyOf(const _TAGWHOLMSdata &row) { return row.key; }
+inline int SexOf(const _TAGWHOLMSdata &) { return 0; }
+
+// L, M and S of one row.
+struct CLMSValues
+{
+    double L;
+    double M;
+    double S;
+};
+
+// The rows of a table that passed its check, by sex with their keys in order, for lookups by
+// binary search over contiguous keys. A checked table holds each key once per sex, so Find
+// answers as the list's FindLMSData does.
+class CLMSIndex
+{
+public:
+    template <typename List>
+    void Build(const List &list)
+    {
+        m_parts.clear();
+        for (int i = 0; i < list.GetSize(); ++i) {
+            const auto &row = *list.GetAt(i);
+            const int sex = SexOf(row);
+            auto part = std::find_if(m_parts.begin(), m_parts.end(),
+                                     [sex](const Part &p) { return p.sex == sex; });
+            if (part == m_parts.end())
+                part = m_parts.insert(m_parts.end(), Part{sex, {}, {}, 0, 0});
+            part->keys.push_back(KeyOf(row));
+            part->rows.push_back(CLMSValues{row.L, row.M, row.S});
+        }
+        for (Part &part : m_parts) {
+            const double span = part.keys.back() - part.keys.front();
+            part.first = part.keys.front();
+            part.scale = part.keys.size() > 1 && span > 0 && std::isfinite(span)
+                             ? double(part.keys.size() - 1) / span
+                             : 0;
+        }
+    }
+
+    // The row of exactly this key and sex; null when there is none.
+    const CLMSValues *Find(double key, int sex) const
+    {
+        for (const Part &part : m_parts) {
+            if (part.sex != sex)
+                continue;
+            // The keys are nearly evenly spaced (months, half months, half centimetres): the
+            // row is where its key's share of the span puts it, or next to that place.
+            const std::size_t last = part.keys.size() - 1;
+            const double guess = (key - part.first) * part.scale;
+            if (guess >= 0 && guess <= double(last)) {
+                const std::size_t at = std::size_t(guess + 0.5);
+                if (part.keys[at] == key)
+                    return &part.rows[at];
+                if (at > 0 && part.keys[at - 1] == key)
+                    return &part.rows[at - 1];
+                if (at < last && part.keys[at + 1] == key)
+                    return &part.rows[at + 1];
+            }
+            const auto at = std::lower_bound(part.keys.begin(), part.keys.end(), key);
+            if (at == part.keys.end() || !(*at == key))
+                return nullptr;
+            return &part.rows[std::size_t(at - part.keys.begin())];
+        }
+        return nullptr;
+    }
+
+private:
+    struct Part
+    {
+        int sex;
+        std::vector<double> keys;
+        std::vector<CLMSValues> rows;
+        double first = 0;
+        double scale = 0; // rows per unit of key
+    };
+    std::vector<Part> m_parts;
+};
+
+// An LMS table as the calculators keep it: the rows, their index once they passed the check
+// made at reading, and otherwise why they failed (a failed table is kept as well, so that it
+// is not read again on every query while its file stays the same).
 template <typename List>
 struct CCheckedLMSTable
 {
     List rows;
     QString problem;
+    CLMSIndex index;
 };
 
 template <typename List>
@@ -61,14 +149,16 @@ bool LoadCheckedLMSTable(const QString &path, CCheckedLMSTable<List> &table)
     if (!table.rows.LoadDataFromFile(path))
         return false;
     table.problem = table.rows.CheckLMSRows();
+    if (table.problem.isEmpty())
+        table.index.Build(table.rows);
     return true;
 }
 
-// The rows of a kept table; null when the file is missing (kept is null) or failed its
-// check, with problem saying why (the rows share the kept table's ownership).
+// The kept table when it can serve a query; null when the file is missing (kept is null) or
+// its rows failed their check, with problem saying why.
 template <typename List>
-std::shared_ptr<const List> UsableRows(const std::shared_ptr<const CCheckedLMSTable<List>> &kept,
-                                       QString &problem)
+std::shared_ptr<const CCheckedLMSTable<List>>
+UsableTable(std::shared_ptr<const CCheckedLMSTable<List>> kept, QString &problem)
 {
     if (!kept) {
         problem = QStringLiteral("the file is missing or cannot be read");
@@ -78,7 +168,17 @@ std::shared_ptr<const List> UsableRows(const std::shared_ptr<const CCheckedLMSTa
         problem = kept->problem;
         return nullptr;
     }
-    return std::shared_ptr<const List>(kept, &kept->rows);
+    return kept;
+}
+
+// The rows of a kept table; null when the file is missing (kept is null) or failed its
+// check, with problem saying why (the rows share the kept table's ownership).
+template <typename List>
+std::shared_ptr<const List> UsableRows(const std::shared_ptr<const CCheckedLMSTable<List>> &kept,
+                                       QString &problem)
+{
+    const auto usable = UsableTable<List>(kept, problem);
+    return usable ? std::shared_ptr<const List>(usable, &usable->rows) : nullptr;
 }
 
 // The percentile of the z-score member zcode(z, args...): -1 when it has no result.

@@ -6,73 +6,73 @@
 
 namespace qwc {
 
-bool CTableCache::StampOf(const QString &path, Stamp &stamp)
+CTableCache::Slot *CTableCache::SlotFor(const QString &path)
 {
-    // The encoded name is kept per path; the file itself is asked on every query.
-    QByteArray native;
-    {
-        std::lock_guard lock(m_mutex);
-        Slot &slot = m_slots[path];
-        if (slot.native.isEmpty())
-            slot.native = QFile::encodeName(path);
-        native = slot.native;
-    }
-    struct stat info {};
-    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    stamp.size = std::int64_t(info.st_size);
-    stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return true;
-}
-
-std::shared_ptr<const void> CTableCache::Find(const QString &path, const std::type_info &type,
-                                              const Stamp &stamp)
-{
-    std::lock_guard lock(m_mutex);
-    const auto it = m_slots.constFind(path);
-    if (it == m_slots.cend())
+    if (path.isEmpty())
         return nullptr;
-    for (const Entry &entry : it->entries) {
-        if (*entry.type == type)
-            return entry.stamp == stamp ? entry.table : nullptr;
-    }
-    return nullptr;
-}
-
-void CTableCache::Store(const QString &path, const std::type_info &type, const Stamp &stamp,
-                        std::shared_ptr<const void> table)
-{
     std::lock_guard lock(m_mutex);
-    Slot &slot = m_slots[path];
-    for (Entry &entry : slot.entries) {
-        if (*entry.type == type) {
-            entry.stamp = stamp;
-            entry.table = std::move(table);
-            return;
-        }
+    Slot *&slot = m_byPath[path];
+    if (!slot) {
+        auto made = std::make_unique<Slot>();
+        made->m_path = path;
+        made->m_native = QFile::encodeName(path);
+        made->m_file = CChangeNotice::FileOf(path);
+        slot = made.get();
+        m_slots.push_back(std::move(made));
     }
-    slot.entries.push_back(Entry{&type, stamp, std::move(table)});
-}
-
-void CTableCache::Forget(const QString &path, const std::type_info &type)
-{
-    std::lock_guard lock(m_mutex);
-    const auto it = m_slots.find(path);
-    if (it == m_slots.end())
-        return;
-    auto &entries = it->entries;
-    for (auto e = entries.begin(); e != entries.end(); ++e) {
-        if (*e->type == type) {
-            entries.erase(e);
-            return;
-        }
-    }
+    return slot;
 }
 
 void CTableCache::Clear()
 {
     std::lock_guard lock(m_mutex);
-    m_slots.clear();
+    for (const auto &slot : m_slots) {
+        std::lock_guard slotLock(slot->m_mutex);
+        slot->m_entries.clear();
+    }
+}
+
+CTableCache::Slot::Entry *CTableCache::Slot::Find(const std::type_info &type)
+{
+    for (Entry &entry : m_entries) {
+        if (*entry.type == type)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void CTableCache::Slot::Keep(const std::type_info &type, const Stamp &stamp,
+                             const CChangeNotice::Counts &counts, bool trusted,
+                             std::shared_ptr<const void> table)
+{
+    Entry *entry = Find(type);
+    if (!entry)
+        entry = &m_entries.emplace_back();
+    entry->type = &type;
+    entry->stamp = stamp;
+    entry->counts = counts;
+    entry->trusted = trusted;
+    entry->table = std::move(table);
+}
+
+void CTableCache::Slot::Drop(const std::type_info &type)
+{
+    std::erase_if(m_entries, [&type](const Entry &entry) { return *entry.type == type; });
+}
+
+bool CTableCache::Slot::StampOf(Stamp &stamp, bool &single) const
+{
+    struct stat info {};
+    if (::lstat(m_native.constData(), &info) != 0)
+        return false;
+    single = !S_ISLNK(info.st_mode);
+    if (!single && ::stat(m_native.constData(), &info) != 0)
+        return false;
+    if (!S_ISREG(info.st_mode))
+        return false;
+    stamp.size = std::int64_t(info.st_size);
+    stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
 }
 
 } // namespace qwc

@@ -4,6 +4,7 @@
 #include "TableCache.h"
 #include "WHOWeeklyTables.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -73,12 +74,81 @@ void ReadWeek(const ngwho::WeeklyLMS (&table)[ngwho::kWeeklyRows], int week, dou
 // Beyond any table's rows; keeps whole numbers of months and weeks within an int.
 constexpr double kBeyondEveryTable = 100000;
 
+// Reads rows through a checked table's index.
+auto IndexedRows(const qwc::CLMSIndex &index)
+{
+    return [&index](double x, double &m, double &l, double &s) {
+        return qwc::CopyMLS(index.Find(x, 0), m, l, s);
+    };
+}
+
+// M, L, S at any age (whole-month rows), interpolated between the bracketing rows; exact(x,
+// M, L, S) reads one row.
+template <typename Exact>
+int AdjustedForAge(Exact exact, double ageMonths, double &M, double &L, double &S)
+{
+    if (!(ageMonths >= 0) || ageMonths > kBeyondEveryTable)
+        return 0;
+    const int n0 = static_cast<int>(ageMonths);
+    if (ageMonths == n0)
+        return exact(n0, M, L, S);
+    auto month = [&exact](double x, double &m, double &l, double &s) {
+        return exact(static_cast<int>(x), m, l, s);
+    };
+    return qwc::InterpolateMLS(month, ageMonths, n0, n0 + 1, M, L, S);
+}
+
+// The same at any length or height (0.5 cm rows).
+template <typename Exact>
+int AdjustedForLength(Exact exact, double cm, double &M, double &L, double &S)
+{
+    if (!(std::fabs(cm) <= kBeyondEveryTable))
+        return 0;
+    const double n = std::trunc(cm);
+    const double half = n + 0.5;
+    if (cm == n || cm == half)
+        return exact(cm, M, L, S);
+    if (cm < half)
+        return qwc::InterpolateMLS(exact, cm, n, half, M, L, S);
+    return qwc::InterpolateMLS(exact, cm, half, n + 1, M, L, S);
+}
+
 } // namespace
 
+// The kept tables and, per table, the cache slot of its file in the current data folder (found
+// once, so that a query builds no file name).
 class CWHOCalculateObj::Tables
 {
 public:
+    using Kept = qwc::CCheckedLMSTable<CWHOLMSDataList>;
+
+    std::shared_ptr<const Kept> Usable(const CWHOCalculateObj &calc, int id)
+    {
+        if (id < 0 || id >= kTableCount)
+            return nullptr;
+        qwc::CTableCache::Slot *slot = fileSlots[id].load(std::memory_order_acquire);
+        if (!slot) {
+            slot = cache.SlotFor(calc.DataFilePath(QString::fromLatin1(kStems[id])));
+            if (!slot)
+                return nullptr; // no data folder
+            fileSlots[id].store(slot, std::memory_order_release);
+        }
+        QString problem;
+        auto kept = qwc::UsableTable<CWHOLMSDataList>(
+            cache.Get<Kept>(slot, qwc::LoadCheckedLMSTable<CWHOLMSDataList>), problem);
+        if (!kept)
+            calc.NoteTableError(slot->Path(), problem);
+        return kept;
+    }
+
+    void Forget()
+    {
+        for (auto &slot : fileSlots)
+            slot.store(nullptr, std::memory_order_relaxed);
+    }
+
     qwc::CTableCache cache;
+    std::atomic<qwc::CTableCache::Slot *> fileSlots[kTableCount] = {};
 };
 
 CWHOCalculateObj::CWHOCalculateObj() : m_tables(std::make_unique<Tables>()) {}
@@ -94,9 +164,15 @@ CWHOCalculateObj &CWHOCalculateObj::operator=(const CWHOCalculateObj &other)
 {
     if (this != &other) {
         CZPCalculatorBase::operator=(other);
+        m_tables->Forget();
         m_tables->cache.Clear();
     }
     return *this;
+}
+
+void CWHOCalculateObj::DataPathChanged()
+{
+    m_tables->Forget();
 }
 
 std::shared_ptr<const CWHOLMSDataList> CWHOCalculateObj::LoadCalData(int id) const
@@ -138,32 +214,19 @@ int CWHOCalculateObj::GetMLSForLength(const CWHOLMSDataList &table, double cm, d
 int CWHOCalculateObj::GetAdjMLSForAge(const CWHOLMSDataList &table, double ageMonths, double &M,
                                       double &L, double &S)
 {
-    if (!(ageMonths >= 0) || ageMonths > kBeyondEveryTable)
-        return 0;
-    int n0 = 0, n1 = 0;
-    if (GetLookupRange(ageMonths, n0, n1))
-        return GetMLSForAge(table, n0, M, L, S);
-    auto exact = [&table](double x, double &m, double &l, double &s) {
-        return GetMLSForAge(table, static_cast<int>(x), m, l, s);
+    auto exact = [&table](int month, double &m, double &l, double &s) {
+        return GetMLSForAge(table, month, m, l, s);
     };
-    return qwc::InterpolateMLS(exact, ageMonths, n0, n1, M, L, S);
+    return AdjustedForAge(exact, ageMonths, M, L, S);
 }
 
 int CWHOCalculateObj::GetAdjMLSForLength(const CWHOLMSDataList &table, double cm, double &M,
                                          double &L, double &S)
 {
-    if (!(std::fabs(cm) <= kBeyondEveryTable))
-        return 0;
-    const double n = std::trunc(cm);
-    const double half = n + 0.5;
-    if (cm == n || cm == half)
-        return GetMLSForLength(table, cm, M, L, S);
     auto exact = [&table](double x, double &m, double &l, double &s) {
         return GetMLSForLength(table, x, m, l, s);
     };
-    if (cm < half)
-        return qwc::InterpolateMLS(exact, cm, n, half, M, L, S);
-    return qwc::InterpolateMLS(exact, cm, half, n + 1, M, L, S);
+    return AdjustedForLength(exact, cm, M, L, S);
 }
 
 // ---- weekly tables ----------------------------------------------------------------------------
@@ -276,8 +339,8 @@ int CWHOCalculateObj::ZscoreForAge(Measure measure, double &z, double value, dou
     int found = 0;
     if (weeks <= kLastWeek && HasWeeklyRows(id)) {
         found = GetAdjMLSByWeek(id, weeks, M, L, S);
-    } else if (const auto table = LoadCalData(id)) {
-        found = GetAdjMLSForAge(*table, ageMonths, M, L, S);
+    } else if (const auto kept = m_tables->Usable(*this, id)) {
+        found = AdjustedForAge(IndexedRows(kept->index), ageMonths, M, L, S);
     }
     // No logarithmic form in this calculator: L of 0 has no result.
     double result = 0;
@@ -340,9 +403,9 @@ int CWHOCalculateObj::GetWeightZcodeForHeight(double &z, double weightKg, double
     if (!(weightKg > 0) || !std::isfinite(weightKg) || !(ageMonths >= 0) || ageMonths > 240)
         return 0;
     const int *ids = ageMonths <= 24 ? kWeightForLengthIds : kWeightForHeightIds;
-    const auto table = LoadCalData(ids[TableSex(sex) - 1]);
+    const auto kept = m_tables->Usable(*this, ids[TableSex(sex) - 1]);
     double M = 0, L = 0, S = 0;
-    if (!table || !GetAdjMLSForLength(*table, heightCm, M, L, S) || L == 0)
+    if (!kept || !AdjustedForLength(IndexedRows(kept->index), heightCm, M, L, S) || L == 0)
         return 0;
     return ZscoreFromLMS(z, weightKg, L, M, S) ? 1 : 0;
 }

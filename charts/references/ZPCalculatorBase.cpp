@@ -4,7 +4,6 @@
 #include "ReferenceFile.h"
 
 #include <QDir>
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -20,33 +19,19 @@ CZPCalculatorBase::~CZPCalculatorBase() = default;
 
 void CZPCalculatorBase::SetDataPath(const QString &path)
 {
+    if (path == m_strDataPath)
+        return;
     m_strDataPath = path;
+    DataPathChanged();
 }
 
 QString CZPCalculatorBase::DataFilePath(const QString &stem) const
 {
     if (m_strDataPath.isEmpty())
         return {};
-    // Every table query asks for its file name: keep the names made for the last data folder
-    // (per thread, so no lock), since the same few are asked for again and again.
-    struct Names
-    {
-        QString dataPath;
-        QHash<QString, QString> byStem;
-    };
-    thread_local Names names;
-    if (names.dataPath != m_strDataPath) {
-        names.dataPath = m_strDataPath;
-        names.byStem.clear();
-    }
-    const auto known = names.byStem.constFind(stem);
-    if (known != names.byStem.cend())
-        return *known;
     QString folder = m_strDataPath;
     folder.replace(u'\\', u'/');
-    QString path = QDir::cleanPath(folder + u'/' + stem + QStringLiteral(".txt"));
-    names.byStem.insert(stem, path);
-    return path;
+    return QDir::cleanPath(folder + u'/' + stem + QStringLiteral(".txt"));
 }
 
 void CZPCalculatorBase::ClearTableError() const

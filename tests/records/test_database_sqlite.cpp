@@ -220,3 +220,46 @@ TEST_F(DatabaseSuite, RequeryRunsThePreparedStatementWithNewValues)
     EXPECT_EQ(rs.Requery({0}), 0);
     EXPECT_FALSE(rs.IsOpen());
 }
+
+// Dates as the file keeps them: ISO text, perhaps with a time after it or blanks around it;
+// anything that is no date reads as the missing date.
+struct StoredDate
+{
+    const char *name;
+    const char *text;
+    QDate date;
+};
+
+class StoredDateText : public testing::TestWithParam<StoredDate>
+{
+};
+
+TEST_P(StoredDateText, ReadsAsTheIsoDate)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dates.db"));
+    ASSERT_TRUE(CreateDatabaseFile(path, kSchema));
+    CHybridDatabase db;
+    db.m_bUseDao = 1;
+    ASSERT_TRUE(db.Open(path));
+    db.ExecuteSQL(QStringLiteral("insert into records (personid, entryid, test_date) values (1, 1, ?)"),
+                  {QString::fromLatin1(GetParam().text)});
+    CHybridRecordset rs(&db);
+    rs.Open(QStringLiteral("select test_date from records where personid = ?"), {1});
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.GetDate(0), GetParam().date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredDateText,
+    testing::Values(StoredDate{"Plain", "2024-03-05", QDate(2024, 3, 5)},
+                    StoredDate{"WithTime", "2024-03-05 10:30:00", QDate(2024, 3, 5)},
+                    StoredDate{"WithBlanks", " 2024-03-05 ", QDate(2024, 3, 5)},
+                    StoredDate{"OtherSeparators", "2024/03/05", QDate(2024, 3, 5)},
+                    StoredDate{"FirstYear", "0001-01-01", QDate(1, 1, 1)},
+                    StoredDate{"YearZero", "0000-01-01", QDate(1900, 1, 1)},
+                    StoredDate{"NoSuchDay", "2024-02-30", QDate(1900, 1, 1)},
+                    StoredDate{"ShortFields", "2024-3-05", QDate(1900, 1, 1)},
+                    StoredDate{"FiveDigitYear", "12024-03-05", QDate(1900, 1, 1)},
+                    StoredDate{"NotADate", "2024-03-0x", QDate(1900, 1, 1)}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -390,6 +390,39 @@ TEST_P(FilterBackend, ComputedConditionsFailWithoutAValue)
     EXPECT_TRUE(sink.Texts().isEmpty());
 }
 
+TEST_P(FilterBackend, ListedRowsShowEveryPercentileAndProgressCountsEveryRow)
+{
+    // Only BMI-for-age is compared; the listed rows still show all their percentiles.
+    CHybridDatabase *db = Db();
+    ASSERT_TRUE(db);
+    for (const QList<FilterCondition> &conditions :
+         {QList<FilterCondition>{{14, 2, "0"}}, QList<FilterCondition>{{10, 1, "100"}, {15, 2, "0"}},
+          QList<FilterCondition>{}}) {
+        CFilterResultArray rows;
+        CRecordingMessageSink sink;
+        CFilterDef def(FilterText('O', conditions));
+        std::vector<std::pair<int, int>> progress;
+        ASSERT_TRUE(CFilterDlgState::ApplyFilter(*db, g_env->Calculator(), def, rows, sink,
+                                                 [&](int row, int count) { progress.emplace_back(row, count); }));
+        ASSERT_FALSE(rows.empty());
+        for (const auto &row : rows) {
+            const EntryRow *entry = nullptr;
+            for (const EntryRow &e : kEntries)
+                entry = (e.person == row->personId && e.entry == row->entryId) ? &e : entry;
+            ASSERT_TRUE(entry);
+            EXPECT_EQ(row->heightForAge, Computed(*entry, 10));
+            EXPECT_EQ(row->weightForAge, Computed(*entry, 11));
+            EXPECT_EQ(row->headCirForAge, Computed(*entry, 12));
+            EXPECT_DOUBLE_EQ(row->bmi, Computed(*entry, 13));
+            EXPECT_DOUBLE_EQ(row->bmiForAge, Computed(*entry, 14));
+        }
+        const int count = int(std::size(kEntries));
+        ASSERT_EQ(int(progress.size()), count);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(progress[std::size_t(i)], std::make_pair(i + 1, count));
+    }
+}
+
 TEST_P(FilterBackend, DisplayUnitsAndCells)
 {
     CHybridDatabase *db = Db();

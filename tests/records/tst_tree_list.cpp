@@ -86,6 +86,8 @@ private slots:
     void otherColumnsDoNotSort();
     void sortIsStableAndKeepsSelection();
     void loadedEntriesAppearInAscendingAge();
+    void batchInsertIsInsertThenSort_data();
+    void batchInsertIsInsertThenSort();
     void ellipsis();
     void selectionIsReportedToParent();
     void deletingNodesReportsNothingAndUnlinks();
@@ -285,6 +287,62 @@ void TestTreeList::loadedEntriesAppearInAscendingAge()
     tree.InsertTreeItem("a", Entry(2, 300, 1, 1), person);
     tree.SortChildren(person);
     QCOMPARE(ChildIds(person), (QList<int>{1, 2, 0}));
+}
+
+void TestTreeList::batchInsertIsInsertThenSort_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks"); // header clicks before the insert: 0 the default sort
+    QTest::addColumn<bool>("hadChildren");
+    QTest::newRow("default") << int(CVxTreeListCtrl::ColAge) << 0 << false;
+    QTest::newRow("ageDescending") << int(CVxTreeListCtrl::ColAge) << 1 << false;
+    QTest::newRow("weightAscending") << int(CVxTreeListCtrl::ColWeight) << 2 << false;
+    QTest::newRow("bmiDescending") << int(CVxTreeListCtrl::ColBmi) << 1 << false;
+    QTest::newRow("toExistingChildren") << int(CVxTreeListCtrl::ColHeight) << 1 << true;
+}
+
+void TestTreeList::batchInsertIsInsertThenSort()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(bool, hadChildren);
+    // Many equal keys, so that the order among equals shows too.
+    auto entries = [] {
+        QList<CItemData *> list;
+        for (int i = 0; i < 24; ++i)
+            list.append(Entry(i, (i % 4) * 100, i % 3 ? 10 + i % 2 : -1, 50 + i % 5));
+        return list;
+    };
+    CVxTreeListCtrl one, batch;
+    QTreeWidgetItem *onePerson = nullptr;
+    QTreeWidgetItem *batchPerson = nullptr;
+    for (CVxTreeListCtrl *tree : {&one, &batch}) {
+        AddRecordColumns(*tree);
+        for (int i = 0; i < clicks; ++i)
+            tree->OnHeaderClicked(column);
+        QTreeWidgetItem *person = tree->InsertTreeItem("a", Person(1, "a", "b"));
+        if (hadChildren)
+            tree->InsertTreeItem("a", Entry(99, 250, 12, 52), person);
+        (tree == &one ? onePerson : batchPerson) = person;
+    }
+    for (CItemData *entry : entries())
+        one.InsertTreeItem("a", entry, onePerson);
+    one.SortChildren(onePerson);
+    batch.InsertTreeItems(entries(), batchPerson);
+
+    QCOMPARE(ChildIds(batchPerson), ChildIds(onePerson));
+    QCOMPARE(batch.GetNodeCount(), one.GetNodeCount());
+    QCOMPARE(batch.GetCellText(batchPerson->child(0), CVxTreeListCtrl::ColAge),
+             one.GetCellText(onePerson->child(0), CVxTreeListCtrl::ColAge));
+    QVERIFY(batch.updatesEnabled());
+
+    // At the top level the persons stay in the order given.
+    batch.InsertTreeItems({Person(7, "g", "h"), Person(3, "e", "f"), Person(5, "c", "d")});
+    QCOMPARE(batch.topLevelItemCount(), 4);
+    QCOMPARE(CVxTreeListCtrl::ItemOf(batch.topLevelItem(1))->m_id, 7);
+    QCOMPARE(CVxTreeListCtrl::ItemOf(batch.topLevelItem(3))->m_id, 5);
+    QCOMPARE(batch.GetCellText(batch.topLevelItem(2), CVxTreeListCtrl::ColName),
+             one.GetCellText(one.InsertTreeItem("e", Person(3, "e", "f")), CVxTreeListCtrl::ColName));
 }
 
 void TestTreeList::ellipsis()

@@ -144,24 +144,29 @@ void CEntryScorer::ScoreHeartRisk(const _TAGEntryMeasures &m, _TAGResultdata &r)
 
 _TAGEntryPercentiles CEntryScorer::Percentiles(const _TAGEntryMeasures &m, int standard, bool withWaist)
 {
+    return PercentilesOf(m, standard, kForAge | (withWaist ? kWaist : 0u));
+}
+
+_TAGEntryPercentiles CEntryScorer::PercentilesOf(const _TAGEntryMeasures &m, int standard, unsigned wanted)
+{
     const CChartTypeScope scope(m_calculator, standard);
     const double months = m.months;
     const int sex = SexOf(m);
     // A measure or an age that was not taken has no percentile.
     const bool aged = months >= 0;
     _TAGEntryPercentiles p;
-    if (aged && m.height > 0)
+    if ((wanted & kHeightForAge) && aged && m.height > 0)
         p.heightForAge = m_calculator.GetHeightPercentileForAge(m.height, months, sex);
-    if (aged && m.weight > 0)
+    if ((wanted & kWeightForAge) && aged && m.weight > 0)
         p.weightForAge = m_calculator.GetWeightPercentileForAge(m.weight, months, sex);
-    if (aged && m.headCircumference > 0)
+    if ((wanted & kHeadForAge) && aged && m.headCircumference > 0)
         p.headForAge = m_calculator.GetHCPercentileForAge(m.headCircumference, months, sex);
     if (m.height > 0 && m.weight > 0) {
         p.bmi = Bmi(m.weight, m.height);
-        if (aged)
+        if ((wanted & kBmiForAge) && aged)
             p.bmiForAge = m_calculator.GetBMIPercentileForAge(p.bmi, months, sex);
     }
-    if (withWaist && aged && m.waist > 0)
+    if ((wanted & kWaist) && aged && m.waist > 0)
         p.waist = m_calculator.GetWaistPercentile(m.waist, months, m.raceCode, sex);
     return p;
 }

@@ -76,6 +76,16 @@ public:
 
     // The filter's percentiles in `standard`; the waist only when asked for.
     _TAGEntryPercentiles Percentiles(const _TAGEntryMeasures &measures, int standard, bool withWaist);
+    // Which of them PercentilesOf computes (the BMI itself always); the others stay -1.
+    enum Wanted : unsigned {
+        kHeightForAge = 1,
+        kWeightForAge = 2,
+        kHeadForAge = 4,
+        kBmiForAge = 8,
+        kWaist = 16,
+        kForAge = kHeightForAge | kWeightForAge | kHeadForAge | kBmiForAge,
+    };
+    _TAGEntryPercentiles PercentilesOf(const _TAGEntryMeasures &measures, int standard, unsigned wanted);
 
     // The nutrition status by the rules of `standard`, from the entry's scores; a z-score
     // they lack is asked of the calculator in that standard.

@@ -2,6 +2,7 @@
 
 #include "GeneralCalculateObj.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -24,28 +25,35 @@ QString Fixed2(double v)
 }
 
 // Fills the "%s" and "%.2f" places of `pattern` in order with `args` (numbers already
-// formatted). Only the pattern is scanned, so a "%" inside an argument stays as it is.
+// formatted). Only the pattern is scanned, so a "%" inside an argument stays as it is. The
+// patterns are plain ASCII: the text between the places is copied as it stands.
 QString Fill(const char *pattern, std::initializer_list<QString> args)
 {
-    const QString p = QString::fromUtf8(pattern);
+    const std::size_t length = std::strlen(pattern);
+    qsizetype filled = 0;
+    for (const QString &arg : args)
+        filled += arg.size();
     QString out;
+    out.reserve(qsizetype(length) + filled);
     auto next = args.begin();
-    for (qsizetype i = 0; i < p.size(); ++i) {
-        if (p[i] == u'%') {
-            qsizetype len = 0;
-            if (p.mid(i, 2) == u"%s")
-                len = 2;
-            else if (p.mid(i, 4) == u"%.2f")
-                len = 4;
-            if (len > 0) {
-                if (next != args.end())
-                    out += *next++;
-                i += len - 1;
-                continue;
-            }
-        }
-        out += p[i];
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (pattern[i] != '%')
+            continue;
+        std::size_t placeLength = 0;
+        if (std::strncmp(pattern + i, "%s", 2) == 0)
+            placeLength = 2;
+        else if (std::strncmp(pattern + i, "%.2f", 4) == 0)
+            placeLength = 4;
+        if (placeLength == 0)
+            continue;
+        out += QLatin1StringView(pattern + copied, qsizetype(i - copied));
+        if (next != args.end())
+            out += *next++;
+        i += placeLength - 1;
+        copied = i + 1;
     }
+    out += QLatin1StringView(pattern + copied, qsizetype(length - copied));
     return out;
 }
 
@@ -85,8 +93,19 @@ CNutritionStatusObj::~CNutritionStatusObj() = default;
 
 QString CNutritionStatusObj::GetSummary() const
 {
-    return QStringLiteral("Status: ") + m_status + QStringLiteral("; Indicator: ") + m_indicator
-           + QStringLiteral("; Cutoff point: ") + m_cutoff;
+    const QLatin1StringView status("Status: ");
+    const QLatin1StringView indicator("; Indicator: ");
+    const QLatin1StringView cutoff("; Cutoff point: ");
+    QString summary;
+    summary.reserve(status.size() + m_status.size() + indicator.size() + m_indicator.size() + cutoff.size()
+                    + m_cutoff.size());
+    summary += status;
+    summary += m_status;
+    summary += indicator;
+    summary += m_indicator;
+    summary += cutoff;
+    summary += m_cutoff;
+    return summary;
 }
 
 void CNutritionStatusObj::Evaluate()
@@ -219,8 +238,9 @@ bool CNutritionStatusObj::GetPercentile(std::uint32_t bit, double &percentile)
 
 void CNutritionStatusObj::AddClass(const char *status, const char *cutoff)
 {
-    m_status += QString::fromUtf8(status);
-    m_cutoff += QString::fromUtf8(cutoff);
+    // The class texts are plain ASCII.
+    m_status += QLatin1StringView(status);
+    m_cutoff += QLatin1StringView(cutoff);
 }
 
 void CNutritionStatusObj::AddFinding(const char *indicator, const char *message, double percentile)
