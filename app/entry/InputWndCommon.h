@@ -34,79 +34,23 @@ public:
 // Forwards to the facade. A template so that this folder does not depend on the facade's
 // header; instantiate it where the facade is known (the main view, the tests).
 template <class Facade, class Entry = CEntryItemData>
-class CInputCalculatorAdapter : public CInputCalculator
+class CInputCalculatorAdapter : public CFacadeScoreForwarder<Facade, CInputCalculator>
 {
 public:
-    explicit CInputCalculatorAdapter(Facade &facade) : m_facade(facade) {}
+    explicit CInputCalculatorAdapter(Facade &facade) : CFacadeScoreForwarder<Facade, CInputCalculator>(facade) {}
 
-    Facade &GetFacade() { return m_facade; }
-    unsigned long GetChartType() const override { return m_facade.GetChartType(); }
-    void SetChartType(unsigned long type) override { m_facade.SetChartType(type); }
-    int GetWeightZcodeForAge(double &z, double weight, double ageMonths, int sex) override
-    {
-        return m_facade.GetWeightZcodeForAge(z, weight, ageMonths, sex);
-    }
-    int GetHeightZcodeForAge(double &z, double height, double ageMonths, int sex) override
-    {
-        return m_facade.GetHeightZcodeForAge(z, height, ageMonths, sex);
-    }
-    int GetHCZcodeForAge(double &z, double hc, double ageMonths, int sex) override
-    {
-        return m_facade.GetHCZcodeForAge(z, hc, ageMonths, sex);
-    }
-    int GetBMIZcodeForAge(double &z, double bmi, double ageMonths, int sex) override
-    {
-        return m_facade.GetBMIZcodeForAge(z, bmi, ageMonths, sex);
-    }
-    int GetWeightZcodeForHeight(double &z, double weight, double length, double ageMonths, int sex) override
-    {
-        return m_facade.GetWeightZcodeForHeight(z, weight, length, ageMonths, sex);
-    }
-    double GetWaistPercentile(double waist, double ageMonths, int ethnic, int sex) override
-    {
-        return m_facade.GetWaistPercentile(waist, ageMonths, ethnic, sex);
-    }
-    double GetSBPPercentile(bool who, double ageYears, double systolic, double height, int sex) override
-    {
-        return who ? m_facade.GetWHOCalObj()->GetSBPPercentile(ageYears, systolic, height, sex)
-                   : m_facade.GetCDCCalObj()->GetSBPPercentile(ageYears, systolic, height, sex);
-    }
-    double GetDBPPercentile(bool who, double ageYears, double diastolic, double height, int sex) override
-    {
-        return who ? m_facade.GetWHOCalObj()->GetDBPPercentile(ageYears, diastolic, height, sex)
-                   : m_facade.GetCDCCalObj()->GetDBPPercentile(ageYears, diastolic, height, sex);
-    }
+    Facade &GetFacade() { return this->m_calculator; }
     void EvaluateNutritionStatus(CEntryItemData *entry, int gender, int standard) override
     {
-        Entry::EvaluateNutritionStatus(m_facade, static_cast<Entry *>(entry), gender, standard);
+        Entry::EvaluateNutritionStatus(this->m_calculator, static_cast<Entry *>(entry), gender, standard);
     }
-    double GetWeightPercentileForAge(double weight, double ageMonths, int sex) override
-    {
-        return m_facade.GetWeightPercentileForAge(weight, ageMonths, sex);
-    }
-    double GetHeightPercentileForAge(double height, double ageMonths, int sex) override
-    {
-        return m_facade.GetHeightPercentileForAge(height, ageMonths, sex);
-    }
-    double GetHCPercentileForAge(double hc, double ageMonths, int sex) override
-    {
-        return m_facade.GetHCPercentileForAge(hc, ageMonths, sex);
-    }
-    double GetBMIPercentileForAge(double bmi, double ageMonths, int sex) override
-    {
-        return m_facade.GetBMIPercentileForAge(bmi, ageMonths, sex);
-    }
-    double GetPercentileFromZ(double z) override { return m_facade.GetPercentileFromZ(z); }
     bool TakeTableError(QString &file, QString &reason) override
     {
-        file = m_facade.GetTableErrorFile();
-        reason = m_facade.GetTableErrorString();
-        m_facade.ClearTableError();
+        file = this->m_calculator.GetTableErrorFile();
+        reason = this->m_calculator.GetTableErrorString();
+        this->m_calculator.ClearTableError();
         return !file.isEmpty();
     }
-
-private:
-    Facade &m_facade;
 };
 
 namespace InputText {

@@ -5,61 +5,9 @@
 
 #include "entry/InputWndCommon.h"
 #include "entry/ReportWHOObj.h"
-#include "entry/evaluation/ZScoreSource.h"
 #include "records/EntryItemData.h"
 
 #include <memory>
-
-namespace {
-
-// The writer's calculator: the pane's z-score queries and its percentile conversion (the
-// facade's normal table, as every other percentile the program shows).
-class CPaneZScoreSource : public CZScoreSource
-{
-public:
-    explicit CPaneZScoreSource(CInputCalculator &calculator) : m_calculator(calculator) {}
-
-    int GetWeightZcodeForAge(double &z, double weight, double months, int sex) override
-    {
-        return m_calculator.GetWeightZcodeForAge(z, weight, months, sex);
-    }
-    int GetHeightZcodeForAge(double &z, double height, double months, int sex) override
-    {
-        return m_calculator.GetHeightZcodeForAge(z, height, months, sex);
-    }
-    int GetHCZcodeForAge(double &z, double hc, double months, int sex) override
-    {
-        return m_calculator.GetHCZcodeForAge(z, hc, months, sex);
-    }
-    int GetBMIZcodeForAge(double &z, double bmi, double months, int sex) override
-    {
-        return m_calculator.GetBMIZcodeForAge(z, bmi, months, sex);
-    }
-    int GetWeightZcodeForHeight(double &z, double weight, double length, double months, int sex) override
-    {
-        return m_calculator.GetWeightZcodeForHeight(z, weight, length, months, sex);
-    }
-    double GetPercentileFromZ(double z) override { return m_calculator.GetPercentileFromZ(z); }
-
-private:
-    CInputCalculator &m_calculator;
-};
-
-// A writer that owns the calculator adapter it was made with.
-template <class Writer>
-class CPaneReport : public Writer
-{
-public:
-    explicit CPaneReport(std::unique_ptr<CPaneZScoreSource> source)
-        : Writer(*source), m_source(std::move(source))
-    {
-    }
-
-private:
-    std::unique_ptr<CPaneZScoreSource> m_source;
-};
-
-} // namespace
 
 void CInputWnd::FillReport(int standard)
 {
@@ -108,11 +56,8 @@ void CInputWnd::WriteReport(CReportObj *report)
 
 CReportObj *CInputWnd::CreateReportObj(int standard)
 {
-    auto source = std::make_unique<CPaneZScoreSource>(m_calculator);
-    CReportObj *report = (standard == 2 || standard == 3)
-                             ? static_cast<CReportObj *>(new CPaneReport<CReportWHOObj>(std::move(source)))
-                             : new CPaneReport<CReportCDCObj>(std::move(source));
-    report->m_standard = standard;
+    // The pane's calculator is itself a z-score source, and it outlives every report.
+    CReportObj *report = NewReportObj(standard, m_calculator);
     report->SetTemplateFolder(m_programFolder + QStringLiteral("data/"));
     report->SetMessageSink(&m_sink);
     return report;

@@ -1,5 +1,6 @@
 #include "exchange/ExportDlg.h"
 
+#include "records/HybridDatabase.h"
 #include "shell/MessageSink.h"
 
 #include <QButtonGroup>
@@ -214,13 +215,7 @@ void CExportDlg::done(int result)
 
 void CExportDlg::Guarded(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &e) {
-        m_sink.MessageBox(QString::fromLocal8Bit(e.what()), MB_OK | MB_ICONERROR);
-    } catch (...) {
-        m_sink.MessageBox(QStringLiteral("An unexpected error occurred."), MB_OK | MB_ICONERROR);
-    }
+    CatchDatabaseErrors(m_sink, work);
 }
 
 void CExportDlg::showEvent(QShowEvent *event)

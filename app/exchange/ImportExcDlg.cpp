@@ -1,6 +1,7 @@
 #include "exchange/ImportExcDlg.h"
 
 #include "records/FieldLabels.h"
+#include "records/HybridDatabase.h"
 #include "shell/MessageSink.h"
 
 #include <QComboBox>
@@ -199,13 +200,7 @@ CImportExcDlg::~CImportExcDlg()
 
 void CImportExcDlg::Guarded(const std::function<void()> &work)
 {
-    try {
-        work();
-    } catch (const std::exception &e) {
-        m_sink.MessageBox(QString::fromLocal8Bit(e.what()), MB_OK | MB_ICONERROR);
-    } catch (...) {
-        m_sink.MessageBox(QStringLiteral("An unexpected error occurred."), MB_OK | MB_ICONERROR);
-    }
+    CatchDatabaseErrors(m_sink, work);
 }
 
 void CImportExcDlg::showEvent(QShowEvent *event)

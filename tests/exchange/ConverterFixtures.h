@@ -7,6 +7,7 @@
 #include "records/HybridRecordset.h"
 #include "records/RecordsSchema.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +16,8 @@
 #include <QVariantList>
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 inline const QString kConverterSchema = QStringLiteral(NG_TEST_DATA_DIR "schema.sql");
 
@@ -130,4 +133,50 @@ inline QStringList TableRows(CHybridDatabase &db, const QString &select, int col
         rows.append(row.join(QLatin1Char('|')));
     }
     return rows;
+}
+
+// One converted records row: its ids, test date, age and the codes from the flag words.
+struct ConvertedEntry
+{
+    long person, entry;
+    QDate test;
+    double age;
+    long smoker, hyper, unitmask;
+};
+// The measurements every converted row of a case carries.
+struct ConvertedMeasures
+{
+    double height, weight;
+    long sbp, dbp;
+    double headCircumference, tchl, waist;
+};
+
+// The records table, in person and entry order, is `expected` row by row, each row with the
+// measurements `m`. Fatal where a row is missing: call through ASSERT_NO_FATAL_FAILURE.
+inline void ExpectConvertedRecords(CHybridDatabase &db, std::span<const ConvertedEntry> expected,
+                                   const ConvertedMeasures &m)
+{
+    CHybridRecordset rs(&db);
+    rs.Open(QStringLiteral("select personid, entryid, test_date, age, height, weight, sbp, dbp, head_cir, tchl, waist, "
+                           "smoker, hyper, unitmask from records order by personid, entryid"));
+    for (const ConvertedEntry &e : expected) {
+        ASSERT_FALSE(rs.IsEOF());
+        SCOPED_TRACE(testing::Message() << e.person << "/" << e.entry);
+        EXPECT_EQ(rs.GetLong(0), e.person);
+        EXPECT_EQ(rs.GetLong(1), e.entry);
+        EXPECT_EQ(rs.GetDate(2), e.test);
+        EXPECT_DOUBLE_EQ(rs.GetDouble(3), e.age);
+        EXPECT_DOUBLE_EQ(rs.GetDouble(4), m.height);
+        EXPECT_DOUBLE_EQ(rs.GetDouble(5), m.weight);
+        EXPECT_EQ(rs.GetLong(6), m.sbp);
+        EXPECT_EQ(rs.GetLong(7), m.dbp);
+        EXPECT_DOUBLE_EQ(rs.GetDouble(8), m.headCircumference);
+        EXPECT_DOUBLE_EQ(rs.GetDouble(9), m.tchl);
+        EXPECT_DOUBLE_EQ(rs.GetDouble(10), m.waist);
+        EXPECT_EQ(rs.GetLong(11), e.smoker);
+        EXPECT_EQ(rs.GetLong(12), e.hyper);
+        EXPECT_EQ(rs.GetLong(13), e.unitmask);
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.IsEOF());
 }

@@ -179,8 +179,7 @@ TEST_F(ConverterSuite, PreviousLayoutBecomesPersonsEntriesAndContacts)
     EXPECT_EQ(person.GetDate(4), QDate(1900, 1, 1)); // no birthday text
 
     // personid, entryid, test_date, age, height, sbp, tchl, waist, smoker, hyper, unitmask
-    struct Expected { long person, entry; QDate test; double age; long smoker, hyper, unitmask; };
-    const Expected expected[] = {
+    const ConvertedEntry expected[] = {
         // Two rows of one person: entries 0 and 1, codes from the first row's flag word.
         {42, 0, QDate(2010, 1, 25), 10, 1, 0, 5},
         {42, 1, QDate(1900, 1, 1), 999, 1, 0, 0}, // no test date: the person's age; no sixth "&"
@@ -189,29 +188,7 @@ TEST_F(ConverterSuite, PreviousLayoutBecomesPersonsEntriesAndContacts)
         {43, 1, QDate(2015, 7, 1), 1500, 1, 0, 8},
         {47, 0, QDate(2013, 3, 1), 365, 3, 3, 5},
     };
-    CHybridRecordset rs(&m_db);
-    rs.Open(QStringLiteral("select personid, entryid, test_date, age, height, weight, sbp, dbp, head_cir, tchl, waist, "
-                           "smoker, hyper, unitmask from records order by personid, entryid"));
-    for (const Expected &e : expected) {
-        ASSERT_FALSE(rs.IsEOF());
-        SCOPED_TRACE(testing::Message() << e.person << "/" << e.entry);
-        EXPECT_EQ(rs.GetLong(0), e.person);
-        EXPECT_EQ(rs.GetLong(1), e.entry);
-        EXPECT_EQ(rs.GetDate(2), e.test);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(3), e.age);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(4), 100.5);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(5), 20.25);
-        EXPECT_EQ(rs.GetLong(6), 101);
-        EXPECT_EQ(rs.GetLong(7), 61);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(8), 48.5);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(9), 4.5);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(10), 55.0);
-        EXPECT_EQ(rs.GetLong(11), e.smoker);
-        EXPECT_EQ(rs.GetLong(12), e.hyper);
-        EXPECT_EQ(rs.GetLong(13), e.unitmask);
-        rs.MoveNext();
-    }
-    EXPECT_TRUE(rs.IsEOF());
+    ASSERT_NO_FATAL_FAILURE(ExpectConvertedRecords(m_db, expected, {100.5, 20.25, 101, 61, 48.5, 4.5, 55.0}));
 
     // Contact rows: the old texts by position, or empty texts where there was none.
     EXPECT_EQ(TableRows(m_db, QStringLiteral("select personid, street, city, email, field10 from contactinfo order by personid"), 5),

@@ -196,35 +196,12 @@ TEST(AccessFile, PreviousLayoutConvertsIntoTheOpenDatabase)
                                                "from persons order by personid"), 7),
               (QStringList{QStringLiteral("9||Here||||"), QStringLiteral("12||Max|Roe|1900-01-01|1|"),
                            QString::fromUtf8("40010|R-9|Zoé|O'Brien|2011-05-01|0|Hispanic")}));
-    CHybridRecordset rs(&target);
-    rs.Open(QStringLiteral("select personid, entryid, test_date, age, height, weight, sbp, dbp, head_cir, tchl, waist, "
-                           "smoker, hyper, unitmask from records order by personid, entryid"));
-    struct Expected { long person, entry; QDate test; double age; long smoker, hyper, unitmask; };
-    const Expected expected[] = {
+    const ConvertedEntry expected[] = {
         {12, 0, QDate(2012, 6, 1), 4383, 3, 3, 0},
         {40010, 0, QDate(2012, 5, 1), 366, 0, 1, 4}, // the first row's flag word sets no code
         {40010, 1, QDate(1900, 1, 1), 10, 0, 1, 0},  // no test date: the person's age
     };
-    for (const Expected &e : expected) {
-        ASSERT_FALSE(rs.IsEOF());
-        SCOPED_TRACE(testing::Message() << e.person << "/" << e.entry);
-        EXPECT_EQ(rs.GetLong(0), e.person);
-        EXPECT_EQ(rs.GetLong(1), e.entry);
-        EXPECT_EQ(rs.GetDate(2), e.test);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(3), e.age);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(4), 104.5);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(5), 17.25);
-        EXPECT_EQ(rs.GetLong(6), 98);
-        EXPECT_EQ(rs.GetLong(7), 58);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(8), 49.5);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(9), 4.75);
-        EXPECT_DOUBLE_EQ(rs.GetDouble(10), 58.5);
-        EXPECT_EQ(rs.GetLong(11), e.smoker);
-        EXPECT_EQ(rs.GetLong(12), e.hyper);
-        EXPECT_EQ(rs.GetLong(13), e.unitmask);
-        rs.MoveNext();
-    }
-    EXPECT_TRUE(rs.IsEOF());
+    ASSERT_NO_FATAL_FAILURE(ExpectConvertedRecords(target, expected, {104.5, 17.25, 98, 58, 49.5, 4.75, 58.5}));
     EXPECT_EQ(TableRows(target, QStringLiteral("select personid, street, email, field10 from contactinfo order by personid"), 4),
               (QStringList{QStringLiteral("12|||"), QStringLiteral("40010|9 Oak|z@o.e|")}));
 }

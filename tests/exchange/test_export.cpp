@@ -2,6 +2,7 @@
 // filter through the view's messages, persons without contact data, the written workbook
 // read back, and what a failed export leaves behind (the target, the opener and the
 // calculator's growth standard).
+#include "FakeFilterView.h"
 #include "helper_import_workbooks.h"
 #include "import_test_database.h"
 
@@ -311,32 +312,6 @@ TEST_F(ExportTest, ZScoreOfMinusOneIsAValue)
 }
 
 // ---- Rows ----------------------------------------------------------------------------------
-
-// Answers the filter messages as the main view does, from a set of (person, entry) pairs.
-class CFakeFilterView : public QObject
-{
-public:
-    QSet<QPair<long, long>> m_inFilter;
-    QList<LPARAM> m_lookups;
-    int m_questions = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        auto *message = static_cast<CProgramMessageEvent *>(event);
-        switch (CProgramMessageEvent::MessageOf(event)) {
-        case UWM_FILTERLOOKUP:
-            m_lookups.append(message->LParam());
-            return true;
-        case UWM_ISINFILTER:
-            ++m_questions;
-            message->SetResult(m_inFilter.contains({long(message->WParam()), long(message->LParam())}) ? 1 : 0);
-            return true;
-        default:
-            return QObject::event(event);
-        }
-    }
-};
 
 class ExportRows : public ExportTest
 {

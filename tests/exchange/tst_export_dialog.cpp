@@ -1,6 +1,7 @@
 // The "Export data" dialog over its state: what it shows when it opens, Check All, the
 // browse button, the controls' values, and the Export button with its progress window, the
 // filter messages to its owner view and the opener of the written workbook.
+#include "FakeFilterView.h"
 #include "helper_import_workbooks.h"
 #include "import_test_database.h"
 
@@ -31,29 +32,6 @@ QStringList ComboTexts(const QComboBox *combo)
         texts << combo->itemText(i) + QLatin1Char('=') + combo->itemData(i).toString();
     return texts;
 }
-
-// Answers the filter messages: only person 1's entry 1 is in the filter.
-class CFilterView : public QObject
-{
-public:
-    QList<LPARAM> m_lookups;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        auto *message = static_cast<CProgramMessageEvent *>(event);
-        switch (CProgramMessageEvent::MessageOf(event)) {
-        case UWM_FILTERLOOKUP:
-            m_lookups.append(message->LParam());
-            return true;
-        case UWM_ISINFILTER:
-            message->SetResult(message->WParam() == 1 && message->LParam() == 1 ? 1 : 0);
-            return true;
-        default:
-            return QObject::event(event);
-        }
-    }
-};
 
 } // namespace
 
@@ -195,7 +173,8 @@ void TestExportDialog::controlsSetTheState()
 void TestExportDialog::exportWritesOpensAndStaysOpen()
 {
     CExportDlg &d = *m_dialog;
-    CFilterView view;
+    CFakeFilterView view;
+    view.m_inFilter = {{1, 1}}; // only person 1's entry 1
     d.SetOwnerView(&view);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));

@@ -223,8 +223,11 @@ void CNutritionStatusObj::AddClass(const char *status, const char *cutoff)
     m_cutoff += QString::fromUtf8(cutoff);
 }
 
-void CNutritionStatusObj::AddMessageParagraph(const char *message, double percentile)
+void CNutritionStatusObj::AddFinding(const char *indicator, const char *message, double percentile)
 {
+    if (!message)
+        return;
+    m_indicator += Fill(indicator, {Fixed2(percentile)});
     if (!m_htmlFlag)
         return;
     m_html += Fill("%s color = \"#FF0000\">%s</font>", {QString::fromUtf8(kFontPrefix), Fill(message, {Fixed2(percentile)})});
@@ -466,10 +469,7 @@ void CNutritionStatusObj::ClassifyHeightForAge(RuleSet rules)
         AddClass("Stunting|", "< 3|");
         message = "Stature/Length-for-Age = %.2f < 3 indicates Stunting.";
     }
-    if (!message)
-        return;
-    m_indicator += Fill("HFA = %.2f|", {Fixed2(p)});
-    AddMessageParagraph(message, p);
+    AddFinding("HFA = %.2f|", message, p);
 }
 
 void CNutritionStatusObj::ClassifyWeightForAge(RuleSet rules)
@@ -487,10 +487,7 @@ void CNutritionStatusObj::ClassifyWeightForAge(RuleSet rules)
         AddClass("Underweight|", "< 3|");
         message = "Weight-for-Age = %.2f < 3 indicates Underweight.";
     }
-    if (!message)
-        return;
-    m_indicator += Fill("WFA = %.2f|", {Fixed2(p)});
-    AddMessageParagraph(message, p);
+    AddFinding("WFA = %.2f|", message, p);
 }
 
 void CNutritionStatusObj::ClassifyHeadCircumference()
@@ -506,10 +503,7 @@ void CNutritionStatusObj::ClassifyHeadCircumference()
         AddClass("Development Problems|", "> 95|");
         message = "Head Circumference-for-Age = %.2f > 95 indicates Developmental Problems.";
     }
-    if (!message)
-        return;
-    m_indicator += Fill("HCFA = %.2f|", {Fixed2(p)});
-    AddMessageParagraph(message, p);
+    AddFinding("HCFA = %.2f|", message, p);
 }
 
 void CNutritionStatusObj::Finish()

@@ -84,7 +84,9 @@ private:
     // the measures allow; false when there is none.
     bool GetPercentile(std::uint32_t bit, double &percentile);
     void AddClass(const char *status, const char *cutoff);
-    void AddMessageParagraph(const char *message, double percentile);
+    // A finding of a message-paragraph classifier: its indicator and, in HTML, its paragraph;
+    // nothing without a message.
+    void AddFinding(const char *indicator, const char *message, double percentile);
 
     std::unique_ptr<CZScoreSource> m_facadeSource;   // set by the facade constructor
     CZScoreSource *m_calculator;

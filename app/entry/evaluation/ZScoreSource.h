@@ -20,9 +20,10 @@ public:
 };
 
 // Forwards to any calculator with those members (the facade CGeneralCalculateObj); holds a
-// reference, so it is cheap to make on the stack around one evaluation.
-template <class Calculator>
-class CCalculatorZScoreSource : public CZScoreSource
+// reference, so it is cheap to make on the stack around one evaluation. `Base` lets a wider
+// calculator interface (CScoreCalculator and those built on it) reuse these forwards.
+template <class Calculator, class Base = CZScoreSource>
+class CCalculatorZScoreSource : public Base
 {
 public:
     explicit CCalculatorZScoreSource(Calculator &calculator) : m_calculator(calculator) {}
@@ -49,6 +50,6 @@ public:
     }
     double GetPercentileFromZ(double z) override { return m_calculator.GetPercentileFromZ(z); }
 
-private:
+protected:
     Calculator &m_calculator;
 };

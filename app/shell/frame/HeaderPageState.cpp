@@ -85,8 +85,14 @@ bool CHeaderPageState::OnHeaderLink(const QString &url, const CHeaderPane &pane)
             m_armed = 1;
             return false;
         }
+        m_pageShownBySave = 0;
         pane.calculateAndSave();
-        return pane.mode() != ModeUpdate;
+        if (pane.mode() != ModeUpdate)
+            return true;
+        // The save has shown the person's own update page already; the link's target may be
+        // the other gender's page (the new-person page is the boys' one) or an earlier
+        // person's, so going on to it would cover the right page.
+        return m_pageShownBySave != 0;
     }
     return false;
 }
@@ -157,5 +163,8 @@ QString CHeaderPageState::FillUpdatePage(int mode, int gender, const QString &fi
         page.close();
     }
     Disarm();
-    return QFileInfo::exists(pagePath) ? pagePath : QString();
+    if (!QFileInfo::exists(pagePath))
+        return QString();
+    m_pageShownBySave = 1;
+    return pagePath;
 }

@@ -75,4 +75,5 @@ private:
     QString m_templateFolder;
     QString m_pageFolder;
     int m_armed = 1;
+    int m_pageShownBySave = 0; // set when an update page is written during a save by link
 };

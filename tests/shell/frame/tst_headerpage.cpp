@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // An entry pane stand-in: records the commands; a save succeeds when `saveSucceeds`.
@@ -20,6 +22,8 @@ struct CFakePane
     int mode = CHeaderPageState::ModeNewPerson;
     bool saveSucceeds = true;
     QStringList calls;
+    // What the view does inside a successful save (writes and shows the update page).
+    std::function<void()> afterSave;
 
     CHeaderPane Pane()
     {
@@ -31,6 +35,8 @@ struct CFakePane
             calls << QStringLiteral("CalculateAndSave");
             if (saveSucceeds)
                 mode = CHeaderPageState::ModeUpdate;
+            if (saveSucceeds && afterSave)
+                afterSave();
             return saveSucceeds ? 1 : 0;
         };
         return pane;
@@ -86,6 +92,8 @@ private slots:
     void fillUpdatePageMissingTemplate();
     void fillUpdatePageOutsideUpdateMode();
     void clicksBecomeCommands();
+    void saveShowsThePersonsOwnPage_data();
+    void saveShowsThePersonsOwnPage();
     void pagesLoadAndPrint_data();
     void pagesLoadAndPrint();
 };
@@ -276,6 +284,47 @@ void TestHeaderPage::clicksBecomeCommands()
     QCOMPARE(browser.CurrentPage(), kData + QStringLiteral("newrecordboy.htm"));
     // No external navigation.
     QVERIFY(!browser.Navigate(QUrl(QStringLiteral("https://example.org/"))));
+}
+
+void TestHeaderPage::saveShowsThePersonsOwnPage_data()
+{
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<QString>("page");
+    // The new-person page is the boys' one until a link changes it, so a girl is saved
+    // through the boys' update link.
+    QTest::newRow("girl saved from the boys' page") << 0 << "updategirl.htm";
+    QTest::newRow("boy saved from the boys' page") << 1 << "updateboy.htm";
+}
+
+void TestHeaderPage::saveShowsThePersonsOwnPage()
+{
+    QFETCH(int, gender);
+    QFETCH(QString, page);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        // A page left by an earlier person: it must not be shown for the one just saved.
+        QFile old(dir.filePath(QStringLiteral("updateboy.htm")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("<html><body>Entry of Old Boy</body></html>");
+    }
+    CHeaderPageState state(kData, dir.path());
+    CFakePane pane;
+    CLinkReceiver receiver(state, pane);
+    CGettingStarted browser(state);
+    browser.SetLinkReceiver(&receiver);
+    // As the view does: the save loads the entry, which writes and shows the update page.
+    pane.afterSave = [&] {
+        browser.Navigate(state.FillUpdatePage(pane.mode, gender, QStringLiteral("Ann"), QStringLiteral("Lee"),
+                                              QString(), nullptr));
+    };
+    QVERIFY(browser.Navigate(CHeaderPageState::PageFileName(3, 1)));
+
+    emit browser.anchorClicked(QUrl(QStringLiteral("updateboy.htm")));
+    QCOMPARE(pane.calls, QStringList{QStringLiteral("CalculateAndSave")});
+    QCOMPARE(browser.CurrentPage(), dir.filePath(page));
+    QVERIFY2(browser.toPlainText().contains(QStringLiteral("Entry of Ann Lee")), qPrintable(browser.toPlainText()));
+    QVERIFY(state.IsArmed());
 }
 
 void TestHeaderPage::pagesLoadAndPrint_data()
