@@ -216,14 +216,23 @@ int CDataDlg::LoadPersons()
     if (!Tree() || !m_database.IsOpen())
         return 0;
     int count = 0;
+    ItemsFreeing(nullptr, false);
     CatchDatabaseErrors(m_sink, [&] { count = m_loader->LoadPersons(*Tree()); });
     return count > 0 ? 1 : 0;
 }
 
 void CDataDlg::ClearRecordTree()
 {
-    if (Tree())
-        Tree()->DeleteAllNodes();
+    if (!Tree())
+        return;
+    ItemsFreeing(nullptr, false);
+    Tree()->DeleteAllNodes();
+}
+
+void CDataDlg::ItemsFreeing(const CPersonItemData *person, bool entriesOnly)
+{
+    if (m_onItemsFreeing)
+        m_onItemsFreeing(person, entriesOnly);
 }
 
 int CDataDlg::GetTreeItemCount() const
@@ -582,6 +591,8 @@ int CDataDlg::DeleteSelectedEntry()
     if (ok) {
         person->m_entriesNotLoaded = 1;
         person->m_currentEntry = nullptr;
+        // Selecting the person reads its entries anew and frees the old ones.
+        ItemsFreeing(person, true);
         SelectNode(personNode);
     }
     return 0;
@@ -594,8 +605,10 @@ void CDataDlg::DeleteSelectedPerson()
     if (!item || !item->IsPerson() || !m_database.IsOpen())
         return;
     const int personId = item->m_id;
-    if (CatchDatabaseErrors(m_sink, [&] { ::DeletePerson(m_database, personId); }))
+    if (CatchDatabaseErrors(m_sink, [&] { ::DeletePerson(m_database, personId); })) {
+        ItemsFreeing(static_cast<CPersonItemData *>(item), false);
         Tree()->DeleteNode(node);
+    }
 }
 
 void CDataDlg::DeleteAllRecords()

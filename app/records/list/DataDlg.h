@@ -110,6 +110,10 @@ public:
 
     // Called after a result pane was loaded with a person (null when none is selected).
     std::function<void(CGenericDataDlg &pane, CPersonItemData *person)> m_onPaneLoaded;
+    // Called just before the list frees items that other panes may still point to: the
+    // person's entries (entriesOnly) or the person with its entries; a null person: every
+    // item. Those panes must let go of them here; the list hands out fresh items afterwards.
+    std::function<void(const CPersonItemData *person, bool entriesOnly)> m_onItemsFreeing;
 
 protected:
     bool event(QEvent *event) override;
@@ -132,6 +136,7 @@ private:
     QTreeWidgetItem *PersonNode(QTreeWidgetItem *node) const;
     void OnFilterRowSelected();
     void SelectFilterRow(int row);
+    void ItemsFreeing(const CPersonItemData *person, bool entriesOnly);
 
     CHybridDatabase &m_database;
     CGeneralCalculateObj &m_calculator;

@@ -79,6 +79,16 @@ void CNovaGaugeView::OnInitialUpdate()
     m_plot.SetProgramFolder(m_app.m_strAppFolder);
     m_plot.Create(this);
     m_dataDlg.Create(this);
+    // The entry pane and the standard-chart tab keep the record list's items; before the list
+    // frees them they let go (the plot pane keeps copies). The entry pane is handed the next
+    // record by the list itself, the tab its person when it is shown again.
+    m_dataDlg.m_onItemsFreeing = [this](const CPersonItemData *person, bool entriesOnly) {
+        const CPersonItemData *shown = m_entry->GetCurrentPerson();
+        if (shown && (!person || shown == person))
+            m_entry->AddRecord();
+        if (!entriesOnly && (!person || m_graph.GetPerson() == person))
+            m_graph.SetPerson(nullptr);
+    };
 
     quint32 split = 0;
     if (ReadSettingDword(QLatin1String(SettingName::WinSplit), split)) {
