@@ -1,7 +1,7 @@
 #include "CalculateObj.h"
 
 #include "LMSRows.h"
-#include "TableCache.h"
+#include "LMSTableSlots.h"
 
 #include <atomic>
 #include <cmath>
@@ -93,36 +93,16 @@ auto IndexedRows(const qwc::CLMSIndex &index, int sex)
 
 // The kept tables and, per table, the cache slot of its file in the current data folder (found
 // once, so that a query builds no file name).
-class CalculateObj::Tables
+class CalculateObj::Tables : public qwc::CLMSTableSlots<CAGLMSDataList, kCdcTables>
 {
 public:
-    using Kept = qwc::CCheckedLMSTable<CAGLMSDataList>;
-
     std::shared_ptr<const Kept> Usable(const CalculateObj &calc, CdcTable table)
     {
-        qwc::CTableCache::Slot *slot = fileSlots[table].load(std::memory_order_acquire);
-        if (!slot) {
-            slot = cache.SlotFor(calc.DataFilePath(QString::fromLatin1(kCdcStems[table])));
-            if (!slot)
-                return nullptr; // no data folder
-            fileSlots[table].store(slot, std::memory_order_release);
-        }
-        QString problem;
-        auto kept = qwc::UsableTable<CAGLMSDataList>(
-            cache.Get<Kept>(slot, qwc::LoadCheckedLMSTable<CAGLMSDataList>), problem);
-        if (!kept)
-            calc.NoteTableError(slot->Path(), problem);
-        return kept;
+        return CLMSTableSlots::Usable(
+            int(table), kCdcStems,
+            [&calc](const QString &stem) { return calc.DataFilePath(stem); },
+            [&calc](const QString &path, const QString &reason) { calc.NoteTableError(path, reason); });
     }
-
-    void Forget()
-    {
-        for (auto &slot : fileSlots)
-            slot.store(nullptr, std::memory_order_relaxed);
-    }
-
-    qwc::CTableCache cache;
-    std::atomic<qwc::CTableCache::Slot *> fileSlots[kCdcTables] = {};
 };
 
 CalculateObj::CalculateObj() : m_tables(std::make_unique<Tables>()) {}

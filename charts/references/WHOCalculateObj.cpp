@@ -1,7 +1,7 @@
 #include "WHOCalculateObj.h"
 
 #include "LMSRows.h"
-#include "TableCache.h"
+#include "LMSTableSlots.h"
 #include "WHOWeeklyTables.h"
 
 #include <atomic>
@@ -117,38 +117,16 @@ int AdjustedForLength(Exact exact, double cm, double &M, double &L, double &S)
 
 // The kept tables and, per table, the cache slot of its file in the current data folder (found
 // once, so that a query builds no file name).
-class CWHOCalculateObj::Tables
+class CWHOCalculateObj::Tables : public qwc::CLMSTableSlots<CWHOLMSDataList, kTableCount>
 {
 public:
-    using Kept = qwc::CCheckedLMSTable<CWHOLMSDataList>;
-
     std::shared_ptr<const Kept> Usable(const CWHOCalculateObj &calc, int id)
     {
-        if (id < 0 || id >= kTableCount)
-            return nullptr;
-        qwc::CTableCache::Slot *slot = fileSlots[id].load(std::memory_order_acquire);
-        if (!slot) {
-            slot = cache.SlotFor(calc.DataFilePath(QString::fromLatin1(kStems[id])));
-            if (!slot)
-                return nullptr; // no data folder
-            fileSlots[id].store(slot, std::memory_order_release);
-        }
-        QString problem;
-        auto kept = qwc::UsableTable<CWHOLMSDataList>(
-            cache.Get<Kept>(slot, qwc::LoadCheckedLMSTable<CWHOLMSDataList>), problem);
-        if (!kept)
-            calc.NoteTableError(slot->Path(), problem);
-        return kept;
+        return CLMSTableSlots::Usable(
+            id, kStems,
+            [&calc](const QString &stem) { return calc.DataFilePath(stem); },
+            [&calc](const QString &path, const QString &reason) { calc.NoteTableError(path, reason); });
     }
-
-    void Forget()
-    {
-        for (auto &slot : fileSlots)
-            slot.store(nullptr, std::memory_order_relaxed);
-    }
-
-    qwc::CTableCache cache;
-    std::atomic<qwc::CTableCache::Slot *> fileSlots[kTableCount] = {};
 };
 
 CWHOCalculateObj::CWHOCalculateObj() : m_tables(std::make_unique<Tables>()) {}
