@@ -4,6 +4,7 @@
 
 #include "records/HybridDatabase.h"
 #include "records/RecordsSchema.h"
+#include "shell/SettingsStore.h"
 
 #include <QDate>
 #include <QString>
@@ -45,4 +46,17 @@ inline bool MakeMainWindowFixture(const QString &path, QString *error = nullptr)
         return false;
     }
     return true;
+}
+
+// The fixture database as "fixture.db" in folder, with the settings that make the program open
+// it at start-up; the file's path, or empty (with error set) when it could not be made.
+inline QString MakeStartupFixture(const QString &folder, QString *error)
+{
+    const QString path = folder + QStringLiteral("/fixture.db");
+    if (!MakeMainWindowFixture(path, error))
+        return QString();
+    EnsureSettingsKey();
+    WriteSettingDword(QLatin1String(SettingName::STARTUP), PackSettingWords(1, 1));
+    WriteSettingString(QLatin1String(SettingName::DATAFILE), path);
+    return path;
 }

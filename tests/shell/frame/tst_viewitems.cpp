@@ -79,12 +79,9 @@ private slots:
         QFETCH(bool, keepsPerson);
 
         CSettingsSandbox sandbox;
-        const QString path = sandbox.Folder() + QStringLiteral("/fixture.db");
         QString error;
-        QVERIFY2(MakeMainWindowFixture(path, &error), qPrintable(error));
-        EnsureSettingsKey();
-        WriteSettingDword(QLatin1String(SettingName::STARTUP), PackSettingWords(1, 1));
-        WriteSettingString(QLatin1String(SettingName::DATAFILE), path);
+        const QString path = MakeStartupFixture(sandbox.Folder(), &error);
+        QVERIFY2(!path.isEmpty(), qPrintable(error));
 
         CRecordingMessageSink sink;
         CMemoryPasswordStore passwords;
