@@ -209,18 +209,11 @@ void CGrowthChartB36MHAWLObj::DrawUpperGrid(CQWDraw& dc, const CQWChartStyle& st
     const CQWPen lightPen = CQWPen::SolidPen(style.lightLineColor);
     const CQWRect& p = l.panels[UpperPanel];
     const int a = l.bands[RightTop].bottom; // where the slanted lower edge meets the right edge
-    const int w = p.Width();
-    dc.SelectPen(linePen);
-    dc.Line(QPoint(p.left, p.top), QPoint(p.right, p.top));
-    dc.Line(QPoint(p.left, p.bottom), QPoint(p.right, a));
-    for (const CQWTick& t : UpperRows(p, l.rowPitch)) {
-        if (t.kind == CQWTick::Edge)
-            continue;
-        const int y = t.position;
-        const int end = y <= a ? p.right : p.left + QWTrunc(double(w) / (p.bottom - a) * (p.bottom - y));
-        dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
-        dc.Line(QPoint(p.left, y), QPoint(end, y));
-    }
+    CQWChartLayout upper = l;
+    upper.plot = p;
+    upper.slant = {CQWSlant::Lower, a};
+    upper.rows = UpperRows(p, l.rowPitch);
+    DrawRoadRows(dc, style, upper);
 
     CQWFont labelFont;
     GetBigLabelFont(l.page, labelFont, 0, 0.75, 0, 10);
@@ -231,7 +224,8 @@ void CGrowthChartB36MHAWLObj::DrawUpperGrid(CQWDraw& dc, const CQWChartStyle& st
     QWCentredLabel(dc, p.left, p.top - h - 2, p.top - 2, QStringLiteral("Birth"));
     for (const CQWTick& t : UpperColumns(p)) {
         const int x = t.position;
-        const int diagonal = p.bottom - QWTrunc(double(p.bottom - a) / w * (x - p.left));
+        int top = 0, diagonal = 0;
+        QWSlantColumn(p, upper.slant, x, top, diagonal);
         if (t.kind == CQWTick::Major || t.kind == CQWTick::Minor) {
             dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
             dc.Line(QPoint(x, p.top), QPoint(x, diagonal));
@@ -259,20 +253,16 @@ void CGrowthChartB36MHAWLObj::DrawLowerGrid(CQWDraw& dc, const CQWChartStyle& st
     const CQWPen lightPen = CQWPen::SolidPen(style.lightLineColor);
     const CQWRect& p = l.panels[LowerPanel];
     const int a = l.bands[LeftBottom].top; // where the slanted upper edge meets the left edge
-    const int w = p.Width();
-    dc.SelectPen(linePen);
-    dc.Line(QPoint(p.left, p.bottom), QPoint(p.right, p.bottom));
-    dc.Line(QPoint(p.left, a), QPoint(p.right, p.top));
-    for (const CQWTick& t : LowerRows(p, l.anchors[LowerPitch])) {
-        const int y = t.position;
-        const int start = y >= a ? p.left : p.right - QWTrunc(double(w) / (a - p.top) * (y - p.top));
-        dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
-        dc.Line(QPoint(p.right, y), QPoint(start, y));
-    }
+    CQWChartLayout lower = l;
+    lower.plot = p;
+    lower.slant = {CQWSlant::Upper, a};
+    lower.rows = LowerRows(p, l.anchors[LowerPitch]);
+    DrawRoadRows(dc, style, lower);
     for (const CQWTick& t : LowerColumns(p, l.anchors[TwoCm])) {
-        const int x = t.position;
+        int y0 = 0, y1 = 0;
+        QWSlantColumn(p, lower.slant, t.position, y0, y1);
         dc.SelectPen(t.kind == CQWTick::Major ? linePen : lightPen);
-        dc.Line(QPoint(x, p.top + QWTrunc(double(a - p.top) / w * (p.right - x))), QPoint(x, p.bottom));
+        dc.Line(QPoint(t.position, y0), QPoint(t.position, y1));
     }
     // The right band's 95th kilogram step closes the band above the panel.
     const CQWRect& band = l.bands[RightBottom];
