@@ -3,6 +3,7 @@
 #include "records/HybridDatabase.h"
 #include "records/RecordsSchema.h"
 #include "shell/MessageSink.h"
+#include "shell/ProgressShown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,12 +257,7 @@ bool CConverterDlgState::ConvertDatabase()
     if (!m_database.IsOpen())
         return Fail(QStringLiteral("Please connect to a database."));
     const QString nothing = QStringLiteral("\n\nNothing was converted.");
-    struct ProgressShown
-    {
-        const std::function<void(bool)> &shown;
-        explicit ProgressShown(const std::function<void(bool)> &s) : shown(s) { if (shown) shown(true); }
-        ~ProgressShown() { if (shown) shown(false); }
-    } progressShown(m_progressShown);
+    const CProgressShown progressShown(m_progressShown);
     try {
         // Another workstation may take the first new id while this runs: then the insert fails
         // on the key, everything is rolled back, and the conversion runs again past that id.

@@ -9,6 +9,7 @@
 #include "records/HybridRecordset.h"
 #include "shell/MessageSink.h"
 #include "shell/ProgramMessages.h"
+#include "shell/ProgressShown.h"
 #include "shell/SharedRoutines.h"
 
 #include <QDir>
@@ -132,27 +133,6 @@ public:
 
 private:
     QObject *m_view;
-};
-
-// Shows the progress window for the time of the run.
-class CProgressShown
-{
-public:
-    explicit CProgressShown(const std::function<void(bool)> &show) : m_show(show)
-    {
-        if (m_show)
-            m_show(true);
-    }
-    ~CProgressShown()
-    {
-        if (m_show)
-            m_show(false);
-    }
-    CProgressShown(const CProgressShown &) = delete;
-    CProgressShown &operator=(const CProgressShown &) = delete;
-
-private:
-    const std::function<void(bool)> &m_show;
 };
 
 QString NativePath(const QString &path)

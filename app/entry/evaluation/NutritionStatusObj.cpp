@@ -391,6 +391,18 @@ ClassText WHOClass(bool canada, bool fiveToNineteen, double p)
     return {fiveToNineteen ? "Severe Obesity|" : "Obese|", "> 99.9|"};
 }
 
+// CDC bands of BMI-for-age and weight-for-height; only the wording of the risk band differs.
+ClassText CDCClass(const char *riskOfOverweight, double p)
+{
+    if (p < 5)
+        return {"Underweight|", "< 5|"};
+    if (p < 85)
+        return {"Normal|", "< 85|"};
+    if (p < 95)
+        return {riskOfOverweight, ">= 85|"};
+    return {"Overweight|", "> 95|"};
+}
+
 } // namespace
 
 void CNutritionStatusObj::ClassifyBMIForAge(RuleSet rules, AgeGroup group)
@@ -399,14 +411,8 @@ void CNutritionStatusObj::ClassifyBMIForAge(RuleSet rules, AgeGroup group)
     if (!GetPercentile(BMI, p))
         return;
     if (rules == CDC) {
-        if (p < 5)
-            AddClass("Underweight|", "< 5|");
-        else if (p < 85)
-            AddClass("Normal|", "< 85|");
-        else if (p < 95)
-            AddClass("At risk of overweight|", ">= 85|");
-        else
-            AddClass("Overweight|", "> 95|");
+        const ClassText c = CDCClass("At risk of overweight|", p);
+        AddClass(c.status, c.cutoff);
         if (p >= 95)
             m_overweight = 1;
     } else {
@@ -436,14 +442,8 @@ void CNutritionStatusObj::ClassifyWeightForHeight(RuleSet rules)
     if (!GetPercentile(WFH, p))
         return;
     if (rules == CDC) {
-        if (p < 5)
-            AddClass("Underweight|", "< 5|");
-        else if (p < 85)
-            AddClass("Normal|", "< 85|");
-        else if (p < 95)
-            AddClass("Risk of overweight|", ">= 85|");
-        else
-            AddClass("Overweight|", "> 95|");
+        const ClassText c = CDCClass("Risk of overweight|", p);
+        AddClass(c.status, c.cutoff);
         if (p > 95)
             m_overweight = 1;
     } else {
