@@ -31,6 +31,14 @@ bool ReadPlainIsoDate(const QString &text, QDate &date)
     return true;
 }
 
+// The values as the engine takes them, in order (bound keeps its room for the next run).
+void BindValues(const CHybridDatabase &database, const QVariantList &values, QVariantList &bound)
+{
+    bound.clear();
+    for (const QVariant &v : values)
+        bound.append(database.BindValue(v));
+}
+
 QString EngineMessage(const QSqlError &error)
 {
     const QString text = error.databaseText().trimmed();
@@ -90,9 +98,7 @@ int CHybridRecordset::Open(const QString &sql, const QVariantList &values)
     }
     m_bound = true;
     m_query = m_prepared.get();
-    m_values.clear();
-    for (const QVariant &v : values)
-        m_values.append(m_database->BindValue(v));
+    BindValues(*m_database, values, m_values);
     Run();
     return 1;
 }
@@ -111,9 +117,7 @@ int CHybridRecordset::Requery(const QVariantList &values)
     if (!live || !m_bound || !m_prepared)
         return 0;
     m_query = m_prepared.get();
-    m_values.clear();
-    for (const QVariant &v : values)
-        m_values.append(m_database->BindValue(v));
+    BindValues(*m_database, values, m_values);
     Run();
     return 1;
 }

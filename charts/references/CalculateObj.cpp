@@ -131,15 +131,8 @@ void CalculateObj::DataPathChanged()
 
 std::shared_ptr<const CAGLMSDataList> CalculateObj::LoadCalData(const QString &stem) const
 {
-    const QString path = DataFilePath(stem);
-    QString problem;
-    auto rows = qwc::UsableRows<CAGLMSDataList>(
-        m_tables->cache.Get<qwc::CCheckedLMSTable<CAGLMSDataList>>(
-            path, qwc::LoadCheckedLMSTable<CAGLMSDataList>),
-        problem);
-    if (!rows)
-        NoteTableError(path, problem);
-    return rows;
+    return m_tables->RowsAt(DataFilePath(stem),
+                            [this](const QString &path, const QString &reason) { NoteTableError(path, reason); });
 }
 
 int CalculateObj::GetMLSForAge(const CAGLMSDataList &table, double x, int sex, double &M,

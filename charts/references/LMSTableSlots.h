@@ -40,6 +40,18 @@ public:
         return kept;
     }
 
+    // The rows of the table in the file at path, kept in the same cache; null as for Usable,
+    // with note(path, reason) told why.
+    template <typename Note>
+    std::shared_ptr<const List> RowsAt(const QString &path, Note &&note)
+    {
+        QString problem;
+        auto rows = UsableRows<List>(cache.Get<Kept>(path, LoadCheckedLMSTable<List>), problem);
+        if (!rows)
+            note(path, problem);
+        return rows;
+    }
+
     // Drops the slots found in the old data folder.
     void Forget()
     {

@@ -157,15 +157,8 @@ std::shared_ptr<const CWHOLMSDataList> CWHOCalculateObj::LoadCalData(int id) con
 {
     if (id < 0 || id >= kTableCount)
         return nullptr;
-    const QString path = DataFilePath(QString::fromLatin1(kStems[id]));
-    QString problem;
-    auto rows = qwc::UsableRows<CWHOLMSDataList>(
-        m_tables->cache.Get<qwc::CCheckedLMSTable<CWHOLMSDataList>>(
-            path, qwc::LoadCheckedLMSTable<CWHOLMSDataList>),
-        problem);
-    if (!rows)
-        NoteTableError(path, problem);
-    return rows;
+    return m_tables->RowsAt(DataFilePath(QString::fromLatin1(kStems[id])),
+                            [this](const QString &path, const QString &reason) { NoteTableError(path, reason); });
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
