@@ -127,14 +127,7 @@ const CZPCalculatorBase* CBPGrowthChartObj::CalculatorFor(double ageMonths) cons
 
 void CBPGrowthChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 {
-    m_drawRect = r;
-    m_layout = CQWChartLayout();
-    m_layout.drawing = r;
-    GetGraphRect(m_layout.page, m_layout.title);
-    const CQWChartStyle style = Style();
-    dc.SetTextColor(style.lineColor);
-    DrawTopLabel(dc, m_layout.page, m_layout.title, TitleText());
-    GetRealGRect(m_layout.plot, m_layout.page);
+    const CQWChartStyle style = OpenPage(dc, r, TitleText());
     m_layout.pointSize = GetDataSize(m_layout.plot);
     DrawBackGround(dc, style, m_layout.page, m_layout.plot);
     DrawHoriLabel(dc, style, m_layout.plot);
