@@ -2,6 +2,7 @@
 
 #include "CalculateObj.h"
 #include "QWScale.h"
+#include "WHOAxisParts.h"
 #include "WHOCalculateObj.h"
 
 #include <algorithm>
@@ -138,9 +139,7 @@ void CBPGrowthChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 void CBPGrowthChartObj::DrawHoriLabel(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& plot) const
 {
     CQWStateGuard guard(dc);
-    dc.SelectPen(CQWPen::SolidPen(style.lightLineColor));
-    dc.SetBkMode(QW_TRANSPARENT);
-    dc.SetTextColor(QW_WHITE);
+    const qwwho::AxisFrame frame(dc, style, false);
     CQWFont font;
     GetBigLabelFont(plot, font, 1, 1.5, 0, 10);
     dc.SelectFont(font);
@@ -184,9 +183,7 @@ void CBPGrowthChartObj::DrawVertLabel(CQWDraw& dc, const CQWChartStyle& style, c
 {
     const AgeSpan& span = SpanOf(m_testType);
     CQWStateGuard guard(dc);
-    dc.SelectPen(CQWPen::SolidPen(style.lightLineColor));
-    dc.SetBkMode(QW_TRANSPARENT);
-    dc.SetTextColor(QW_WHITE);
+    const qwwho::AxisFrame frame(dc, style, false);
     CQWFont font;
     GetBigLabelFont(plot, font, 1, 1.5, 0, 10);
     dc.SelectFont(font);
