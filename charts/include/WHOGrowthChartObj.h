@@ -65,6 +65,9 @@ public:
     int DrawSmallTopLabel(CQWDraw& dc, const CQWRect& tile, const QString& title) const;
 
 protected:
+    // Starts a page drawn without the road: a fresh layout for r, the title block, the plot
+    // rectangle; returns the style the rest of the page draws with.
+    CQWChartStyle OpenPage(CQWDraw& dc, const CQWRect& r, const QString& title);
     // Where an age-axis label goes: row 1 and 2 under the plot, the caption row half-way down
     // the bottom band.
     enum class AxisRow { First, Second, Caption };

@@ -2,6 +2,7 @@
 
 #include "CalculateObj.h"
 #include "QWScale.h"
+#include "WHOAxisParts.h"
 #include "WHOCalculateObj.h"
 
 #include <algorithm>
@@ -127,14 +128,7 @@ const CZPCalculatorBase* CBPGrowthChartObj::CalculatorFor(double ageMonths) cons
 
 void CBPGrowthChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 {
-    m_drawRect = r;
-    m_layout = CQWChartLayout();
-    m_layout.drawing = r;
-    GetGraphRect(m_layout.page, m_layout.title);
-    const CQWChartStyle style = Style();
-    dc.SetTextColor(style.lineColor);
-    DrawTopLabel(dc, m_layout.page, m_layout.title, TitleText());
-    GetRealGRect(m_layout.plot, m_layout.page);
+    const CQWChartStyle style = OpenPage(dc, r, TitleText());
     m_layout.pointSize = GetDataSize(m_layout.plot);
     DrawBackGround(dc, style, m_layout.page, m_layout.plot);
     DrawHoriLabel(dc, style, m_layout.plot);
@@ -145,9 +139,7 @@ void CBPGrowthChartObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 void CBPGrowthChartObj::DrawHoriLabel(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& plot) const
 {
     CQWStateGuard guard(dc);
-    dc.SelectPen(CQWPen::SolidPen(style.lightLineColor));
-    dc.SetBkMode(QW_TRANSPARENT);
-    dc.SetTextColor(QW_WHITE);
+    const qwwho::AxisFrame frame(dc, style, false);
     CQWFont font;
     GetBigLabelFont(plot, font, 1, 1.5, 0, 10);
     dc.SelectFont(font);
@@ -191,9 +183,7 @@ void CBPGrowthChartObj::DrawVertLabel(CQWDraw& dc, const CQWChartStyle& style, c
 {
     const AgeSpan& span = SpanOf(m_testType);
     CQWStateGuard guard(dc);
-    dc.SelectPen(CQWPen::SolidPen(style.lightLineColor));
-    dc.SetBkMode(QW_TRANSPARENT);
-    dc.SetTextColor(QW_WHITE);
+    const qwwho::AxisFrame frame(dc, style, false);
     CQWFont font;
     GetBigLabelFont(plot, font, 1, 1.5, 0, 10);
     dc.SelectFont(font);

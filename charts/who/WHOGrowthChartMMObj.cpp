@@ -105,15 +105,8 @@ int CWHOGrowthChartMMObj::RowLine(const CQWRect& plot, double rowHeight, int row
 
 void CWHOGrowthChartMMObj::DrawGrowthChart(CQWDraw& dc, const CQWRect& r)
 {
-    m_drawRect = r;
-    m_layout = CQWChartLayout();
-    m_layout.drawing = r;
-    GetGraphRect(m_layout.page, m_layout.title);
-    const CQWChartStyle style = Style();
-    dc.SetTextColor(style.lineColor);
-    DrawTopLabel(dc, m_layout.page, m_layout.title,
-                 QStringLiteral("Windows of achievement for \nsix gross motor milestones Reference"));
-    GetRealGRect(m_layout.plot, m_layout.page);
+    const CQWChartStyle style =
+        OpenPage(dc, r, QStringLiteral("Windows of achievement for \nsix gross motor milestones Reference"));
     m_layout.pointSize = GetDataSize(m_layout.page);
     DrawBackGround(dc, style, m_layout.page, m_layout.plot);
     double rowHeight = 0;

@@ -181,6 +181,19 @@ void CWHOGrowthChartObj::DrawMonthAxis(CQWDraw& dc, const CQWChartStyle& style, 
     DrawSourceLine(dc, page);
 }
 
+CQWChartStyle CWHOGrowthChartObj::OpenPage(CQWDraw& dc, const CQWRect& r, const QString& title)
+{
+    m_drawRect = r;
+    m_layout = CQWChartLayout();
+    m_layout.drawing = r;
+    GetGraphRect(m_layout.page, m_layout.title);
+    CQWChartStyle style = Style();
+    dc.SetTextColor(style.lineColor);
+    DrawTopLabel(dc, m_layout.page, m_layout.title, title);
+    GetRealGRect(m_layout.plot, m_layout.page);
+    return style;
+}
+
 void CWHOGrowthChartObj::DrawVertLabel06(CQWDraw& dc, const CQWChartStyle& style, const CQWRect& page,
                                          const CQWRect& plot, double& unit, double) const
 {
