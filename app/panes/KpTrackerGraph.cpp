@@ -35,6 +35,24 @@ bool Flag(int v)
     return v == 0 || v == 1;
 }
 
+// Both axes step the same way: a major mark on every second division, a label on every fourth.
+CQWAxisTicks AxisTicks(const _TAGPlotAxis &axis, int start, int extent, const std::function<double(int)> &valueAt)
+{
+    CQWAxisTicks ticks;
+    if (!axis.Drawable() || axis.divisions <= 0)
+        return ticks;
+    const CQWSteps steps(start, double(extent) / axis.divisions, axis.divisions);
+    for (int i = 0; i <= axis.divisions; ++i) {
+        CQWTick t;
+        t.index = i;
+        t.position = steps.At(i);
+        t.kind = i % 2 == 0 ? CQWTick::Major : CQWTick::Minor;
+        if (i % 4 == 0)
+            t.label = QString::number(valueAt(i), 'f', 2);
+        ticks.push_back(t);
+    }
+    return ticks;
+}
 } // namespace
 
 // ---------------------------------------------------------------- settings
@@ -151,40 +169,16 @@ _TAGPlotAxis CKpTrackerGraph::YAxis(double overallMin, double overallMax) const
 
 CQWAxisTicks CKpTrackerGraph::XTicks(const _TAGPlotAxis &axis) const
 {
-    CQWAxisTicks ticks;
-    if (!axis.Drawable() || axis.divisions <= 0)
-        return ticks;
     const CQWRect area = GetPlotArea();
-    const CQWSteps steps(area.left, double(area.Width()) / axis.divisions, axis.divisions);
-    for (int i = 0; i <= axis.divisions; ++i) {
-        CQWTick t;
-        t.index = i;
-        t.position = steps.At(i);
-        t.kind = i % 2 == 0 ? CQWTick::Major : CQWTick::Minor;
-        if (i % 4 == 0)
-            t.label = QString::number(axis.LabelValue(i), 'f', 2);
-        ticks.push_back(t);
-    }
-    return ticks;
+    return AxisTicks(axis, area.left, area.Width(), [&axis](int i) { return axis.LabelValue(i); });
 }
 
 CQWAxisTicks CKpTrackerGraph::YTicks(const _TAGPlotAxis &axis) const
 {
-    CQWAxisTicks ticks;
-    if (!axis.Drawable() || axis.divisions <= 0)
-        return ticks;
     const CQWRect area = GetPlotArea();
-    const CQWSteps steps(area.top, double(area.Height()) / axis.divisions, axis.divisions);
-    for (int i = 0; i <= axis.divisions; ++i) {
-        CQWTick t;
-        t.index = i;
-        t.position = steps.At(i);
-        t.kind = i % 2 == 0 ? CQWTick::Major : CQWTick::Minor;
-        if (i % 4 == 0)
-            t.label = QString::number(axis.maximum - double(i) / axis.divisions * (axis.maximum - axis.minimum), 'f', 2);
-        ticks.push_back(t);
-    }
-    return ticks;
+    return AxisTicks(axis, area.top, area.Height(), [&axis](int i) {
+        return axis.maximum - double(i) / axis.divisions * (axis.maximum - axis.minimum);
+    });
 }
 
 std::vector<_TAGPlotPoint> CKpTrackerGraph::SeriesPoints(int v, int x, const CGraphDataArray &records,
