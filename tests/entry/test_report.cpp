@@ -308,8 +308,9 @@ std::string PageWithTables(bool normalTable, QString *tableError)
     QTemporaryDir dir;
     const QDir data(QStringLiteral(NG_TEST_DATA_DIR "standard/"));
     for (const QString &name : data.entryList(QDir::Files)) {
-        if (normalTable || name != QStringLiteral("ndtable.txt"))
+        if (normalTable || name != QStringLiteral("ndtable.txt")) {
             EXPECT_TRUE(QFile::copy(data.filePath(name), QDir(tables.path()).filePath(name)));
+        }
     }
     CGeneralCalculateObj facade;
     facade.SetDataPath(tables.path() + QLatin1Char('/'));

@@ -224,9 +224,11 @@ TEST(WHOTileGrid, LabelBoxesKeepTheWidthOfOneLabel)
     EXPECT_NEAR(left[1].baseline.x(), g.plot.left - gap - int(w), 1.0);
     // the top edge's "15" is as far from the frame as the labels below it
     EXPECT_NEAR(left[0].baseline.x(), left[1].baseline.x(), 1.0);
-    for (const RecordedText &t : g.engine().texts)
-        if (t.rotation == 0 && t.baseline.x() > g.plot.right)
+    for (const RecordedText &t : g.engine().texts) {
+        if (t.rotation == 0 && t.baseline.x() > g.plot.right) {
             EXPECT_NEAR(t.baseline.x(), g.plot.right + gap, 1.0) << t.text.toStdString();
+        }
+    }
 }
 
 // In the 5-to-19-years height grid the label box is as wide as the label 200 and ends 5 pixels

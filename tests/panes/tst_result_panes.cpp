@@ -480,7 +480,7 @@ private slots:
         CEntryItemData &e = person.entries[0];
         e.m_systolic = systolic;
         e.m_diastolic = 70;
-        e.m_results.flags = (present ? RESULT_SBP : 0) | RESULT_DBP;
+        e.m_results.flags = (present ? int(RESULT_SBP) : 0) | RESULT_DBP;
         e.m_results.sbpPercentile = percentile;
         e.m_results.dbpPercentile = 75.9;
         p.pane.LoadPerson(&person.person, 0, 0);
